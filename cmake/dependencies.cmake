@@ -1,0 +1,22 @@
+# Every library comes from the system's packages; nothing is vendored.
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(fmt REQUIRED CONFIG)
+find_package(glm REQUIRED CONFIG)
+find_package(nlohmann_json REQUIRED CONFIG)
+find_package(CLI11 REQUIRED CONFIG)
+find_package(utf8cpp REQUIRED CONFIG)
+find_package(meshoptimizer REQUIRED CONFIG)
+find_package(Freetype REQUIRED)
+find_package(GTest REQUIRED CONFIG)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+
+add_library(wendaloo_recast INTERFACE)
+target_include_directories(wendaloo_recast SYSTEM INTERFACE /usr/include/recastnavigation)
+target_link_libraries(wendaloo_recast INTERFACE Recast Detour DetourCrowd)
+
+add_library(wendaloo_stb INTERFACE)
+target_include_directories(wendaloo_stb SYSTEM INTERFACE /usr/include/stb)

@@ -1,0 +1,6 @@
+# Warnings every target of ours gets; third-party headers are system headers.
+add_library(wendaloo_warnings INTERFACE)
+target_compile_options(wendaloo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(WENDALOO_WERROR)
+  target_compile_options(wendaloo_warnings INTERFACE -Werror)
+endif()

@@ -1,0 +1,103 @@
+#pragma once
+// A behaviour attached to an object. The game calls its steps in the fixed
+// frame order; a component overrides only the steps it needs.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+
+class Game;
+class Object;
+class Transform;
+class Collider;
+struct Contact;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  Object& object() const { return *object_; }
+  Transform& transform() const;
+  Game& game() const;
+  const Lifetime& lifetime() const { return lifetime_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object that is active with all its parents.
+  bool IsActiveAndEnabled() const;
+
+  // Lower runs first within each step; ties go by creation order.
+  virtual int Order() const { return 0; }
+
+  // Delayed call of a member function on scaled time; it dies with the component.
+  template <class T>
+  void Invoke(void (T::*method)(), float seconds) {
+    T* self = static_cast<T*>(this);
+    ScheduleCall([self, method] { (self->*method)(); }, seconds);
+  }
+  bool IsInvoking() const;
+
+  // Starts a routine at once; it then resumes as its waits come due.
+  void StartRoutine(Routine routine);
+
+  // A call by name, for the three things that call through a name held in a
+  // string: clip events, the host's answers and the pool's "OnSpawn". Returns
+  // whether this component knows the name.
+  virtual bool OnMessage(std::string_view name, std::string_view argument) {
+    (void)name, (void)argument;
+    return false;
+  }
+
+ protected:
+  friend class Game;
+  friend class Object;
+
+  // The steps, in the order the frame calls them.
+  virtual void OnCreate() {}  // when the whole template or scene has been built
+  virtual void OnEnable() {}
+  virtual void OnStart() {}  // before the first frame step
+  virtual void OnPhysicsStep(float dt) { (void)dt; }
+  virtual void OnFrame(float dt) { (void)dt; }
+  virtual void OnAfterFrame(float dt) { (void)dt; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Contacts: `other` is the collider met by one of this object's colliders.
+  virtual void OnTriggerEnter(Collider& other) { (void)other; }
+  virtual void OnTriggerStay(Collider& other) { (void)other; }
+  virtual void OnTriggerLeave(Collider& other) { (void)other; }
+  virtual void OnCollisionEnter(const Contact& contact) { (void)contact; }
+
+  // Visibility, worked out every frame even when nothing is drawn.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+  virtual void OnBeingRendered() {}
+
+  // The user tapped or clicked one of this object's colliders.
+  virtual void OnTap() {}
+  // The application was paused (true) or resumed (false).
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+
+ private:
+  void ScheduleCall(std::function<void()> call, float seconds);
+
+  Object* object_ = nullptr;
+  Game* game_ = nullptr;
+  Lifetime lifetime_;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool was_enabled_ = false;  // OnEnable has been called without OnDisable
+  unsigned long long sequence_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#pragma once
+// The running game: every object of the active scene and of those that survive
+// scene loads, the clock, the seeded chance, the engine's systems and the frame
+// that calls them all in a fixed order.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/random.h"
+#include "engine/scene/system.h"
+#include "engine/scene/template.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+
+class Game {
+ public:
+  using SceneBuilder = std::function<void(Game&)>;
+
+  explicit Game(uint64_t seed = 1);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+  ~Game();
+
+  // ---- objects
+  // Objects made while a scene or template is being built get their creation
+  // step once the whole build is done; others at once.
+  Object& Create(std::string name, Object* parent = nullptr);
+  Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr);
+  Object& Instantiate(const Template& t) { return Instantiate(t, t.position, t.rotation); }
+  // Takes effect at the end of the frame; until then held references still work.
+  void Destroy(Object& object);
+  void Destroy(Component& component);
+  void MarkSurvivesLoads(Object& object);
+
+  // Searches skip objects being destroyed. Name and tag searches find active objects only.
+  Object* Find(std::string_view name) const;
+  Object* FindWithTag(std::string_view tag) const;
+  std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
+    std::vector<T*> found;
+    for (auto& o : objects_) {
+      if (o->destroying_ || (!include_inactive && !o->active_in_hierarchy())) continue;
+      for (T* t : o->GetComponents<T>())
+        if (include_inactive || t->enabled()) found.push_back(t);
+    }
+    return found;
+  }
+  template <class T>
+  T* FindObjectOfType(bool include_inactive = false) const {
+    auto all = FindObjectsOfType<T>(include_inactive);
+    return all.empty() ? nullptr : all.front();
+  }
+  size_t object_count() const { return objects_.size(); }
+
+  // ---- scenes
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Loads at the end of this frame: every object that does not survive loads is destroyed.
+  void LoadScene(std::string name);
+  // Loads at once, outside any frame (start-up and tests).
+  void LoadSceneNow(const std::string& name);
+  const std::string& active_scene() const { return active_scene_; }
+  const std::string& pending_scene() const { return pending_scene_; }
+  void OnSceneLoaded(std::function<void(const std::string&)> listener);
+
+  // ---- clock and chance
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+
+  // ---- systems
+  template <class T>
+  T& AddSystem(std::unique_ptr<T> system) {
+    T& s = *system;
+    system_index_[std::type_index(typeid(T))] = system.get();
+    systems_.push_back(std::move(system));
+    return s;
+  }
+  template <class T>
+  T* Get() const {
+    auto it = system_index_.find(std::type_index(typeid(T)));
+    return it == system_index_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // ---- the frame
+  // Runs one frame of `real_seconds`, capped at Time::kMaxDelta.
+  void Frame(float real_seconds);
+  void RequestQuit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+  // Tells every component that the application was paused or resumed.
+  void SetApplicationPaused(bool paused);
+
+  // Iterates components that are active and enabled, in order.
+  template <class F>
+  void ForEachComponent(F&& f) {
+    for (size_t i = 0; i < order_.size(); ++i)
+      if (Component* c = order_[i]; c && c->IsActiveAndEnabled() && c->started_) f(*c);
+  }
+
+  // Called by Object.
+  void Register(Component& component);
+  void ComponentActivated(Component& component);
+  void ComponentDeactivated(Component& component);
+  void ScheduleCall(Component& owner, std::function<void()> call, float seconds);
+  bool HasScheduledCall(const Component& owner) const;
+  void AddRoutine(Component& owner, Routine routine);
+
+ private:
+  struct BuildScope;
+  struct DelayedCall {
+    Ref<Component> owner;
+    float due;
+    std::function<void()> call;
+    unsigned long long sequence;
+  };
+  struct RunningRoutine {
+    Ref<Component> owner;
+    Routine routine;
+    Wait wait;
+    float due;
+    unsigned long long frame;
+  };
+
+  void RunCreationSteps();
+  void MergeIncoming();
+  void RunPendingStarts();
+  void RunPhysics(float dt);
+  void RunDelayedCalls();
+  void RunRoutines();
+  void DestroyPending();
+  void ChangeScene();
+  void Resume(RunningRoutine& r);
+  void RemoveFromOrder(Component* c);
+
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<Component*> order_;  // sorted by (Order, creation)
+  std::vector<Component*> incoming_;
+  std::vector<Component*> pending_create_;
+  std::vector<Component*> pending_start_;
+  std::vector<DelayedCall> calls_;
+  std::vector<RunningRoutine> routines_;
+  std::vector<Object*> doomed_objects_;
+  std::vector<Component*> doomed_components_;
+  int build_depth_ = 0;
+  unsigned long long sequence_ = 0;
+
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string active_scene_;
+  std::string pending_scene_;
+  std::vector<std::function<void(const std::string&)>> scene_listeners_;
+
+  Time time_;
+  Random random_;
+  float physics_clock_ = 0;
+  bool quit_requested_ = false;
+
+  std::vector<std::unique_ptr<System>> systems_;
+  std::map<std::type_index, System*> system_index_;
+};
+
+}  // namespace engine
