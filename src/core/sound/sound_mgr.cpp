@@ -1,0 +1,3 @@
+#include "core/sound/sound_mgr.h"
+
+void SoundMgr::chaimu(engine::Vec3) {}
