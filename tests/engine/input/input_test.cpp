@@ -173,7 +173,7 @@ TEST(Input, APressAndReleaseBetweenTwoFramesIsSeenOnce) {
   EXPECT_TRUE(desk.input.GetKeyDown(Key::Num1));
   desk.Frame();
   EXPECT_TRUE(desk.input.GetButtonUp("win_A"));
-  EXPECT_FALSE(desk.input.GetKeyDown(Key::Num1));
+  EXPECT_FALSE(desk.input.GetKey(Key::Num1));  // not stuck down
 }
 
 TEST(Input, FingersAndTheMouseReachTheSinkInOrder) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,14 @@ TEST(PublisherSettings, ReadsTheLinksAndAdUnits) {
   EXPECT_EQ(s.social_link, "");
   EXPECT_EQ(s.android_rewarded_video_id, "unit-6");
   EXPECT_EQ(s.ios_banner_id, "unit-3");
+}
+
+TEST(PublisherSettings, TheShippedFileIsWholeAndEmpty) {
+  const auto file = std::filesystem::path(__FILE__).parent_path() / "../../../assets/settings/publisher.json";
+  ClearRecentLogLines();
+  const auto s = LoadPublisherSettings(file);
+  EXPECT_TRUE(RecentLogLines().empty()) << RecentLogLines().front();
+  EXPECT_EQ(s.store_link + s.social_link + s.video_channel_link + s.android_rewarded_video_id, "");
 }
 
 TEST(PublisherSettings, AMissingFileGivesEmptySettings) {
