@@ -49,6 +49,11 @@ SanitizedLooks Looks(int costume, int costume_count, int hair, int hair_count, i
           SanitizedIndex(acc_face, kAccessories, 0)};
 }
 
+// The save-slot screen offers uniforms 1..4.
+int SanitizedUniform(int value) {
+  return value >= 1 && value <= new_game::kOtherStudentsUniformCount ? value
+                                                                     : new_game::kOtherStudentsUniform;
+}
 }  // namespace
 
 KorvaneSaveData::KorvaneSaveData()
@@ -95,11 +100,6 @@ int SanitizedWeaponNo(const KorvaneSaveData& data, int weapon_count) {
   return SanitizedIndex(data.WeaponNo, weapon_count, 0);
 }
 
-// The save-slot screen offers uniforms 1..4.
-static int SanitizedUniform(int value) {
-  return value >= 1 && value <= new_game::kOtherStudentsUniformCount ? value
-                                                                     : new_game::kOtherStudentsUniform;
-}
 int SanitizedOtherStudentsUniform_Female(const KorvaneSaveData& data) {
   return SanitizedUniform(data.OtherStudentsUniform_Female);
 }

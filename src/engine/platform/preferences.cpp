@@ -144,8 +144,8 @@ std::optional<Preferences::Entries> Preferences::Parse(std::string_view text) {
 
 std::string Preferences::Serialize(const Entries& entries) {
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : entries) {
-    std::visit([&](const auto& v) { json[key] = v; }, value);
+  for (const auto& entry : entries) {
+    std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
   }
   // Invalid UTF-8 in a value is replaced rather than throwing half-way through a save.
   return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

@@ -132,6 +132,16 @@ TEST_F(SlotFile, ARecordReadsBackAsWritten) {
   EXPECT_TRUE(read.record->bOrder[3]);
 }
 
+TEST_F(SlotFile, ARecordMissingACharacterSlotIsNotWritten) {
+  const auto path = engine::DataPath("data0.sav");
+  const KorvaneSaveData whole = NewGame();
+  ASSERT_TRUE(slot_file::Write(path, "data", whole));
+  KorvaneSaveData short_one = whole;
+  short_one.bErasure.pop_back();
+  EXPECT_FALSE(slot_file::Write(path, "data", short_one));
+  EXPECT_TRUE(*engine::ReadFile(path) == slot_file::BuildBlock("data", whole));
+}
+
 TEST_F(SlotFile, BlocksUnderOtherTagsAreKeptAfterTheNewBlock) {
   const Bytes other = Block("other", 3, {0xFF, 0x01, 0x02});
   const auto path = engine::DataPath("data0.sav");
