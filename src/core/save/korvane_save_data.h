@@ -75,7 +75,7 @@ struct KorvaneSaveData {
 };
 
 // The new-game values of the fields that a damaged or foreign slot file could
-// set out of range. The rules read these fields through the helpers below.
+// set out of range. The rules read these fields through the functions below.
 namespace new_game {
 inline constexpr int kDayHour = 7;
 inline constexpr int kDayMinute = 0;

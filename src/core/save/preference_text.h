@@ -20,7 +20,7 @@ float ParseNumber(std::string_view text);
 
 std::string FormatBoolArray(std::span<const bool> values);
 std::string FormatNumberArray(std::span<const float> values);
-// One element per "#"; the piece after the last "#" is dropped.
+// One element per "#"; the text after the last "#" is dropped.
 std::vector<bool> ParseBoolArray(std::string_view text);
 std::vector<float> ParseNumberArray(std::string_view text);
 

@@ -13,9 +13,9 @@ using Progress = TempDataFolder;
 const char* const kFlagKeys[] = {"FemaleHair", "FemaleMegane", "FemaleUniform", "MaleHair",
                                  "MaleMegane", "MaleUniform",  "bClearMission"};
 
-std::string Repeat(std::string_view piece, int times) {
+std::string Repeat(std::string_view unit, int times) {
   std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
+  for (int i = 0; i < times; ++i) text += unit;
   return text;
 }
 
