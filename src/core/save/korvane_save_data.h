@@ -1,7 +1,6 @@
 #pragma once
 // One story slot's whole state. The fields are in the order the slot file keeps them.
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -69,4 +68,48 @@ struct KorvaneSaveData {
   std::vector<bool> bErasure;
   std::vector<bool> bMission;
   std::vector<bool> bOrder;
+
+  // Whether this record belongs to a slot: it was written by number or read
+  // from one. Held in memory only, since the slot file's layout has no room for it.
+  bool SavedByNumber = false;
 };
+
+// The new-game values of the fields that a damaged or foreign slot file could
+// set out of range. The rules read these fields through the functions below.
+namespace new_game {
+inline constexpr int kDayHour = 7;
+inline constexpr int kDayMinute = 0;
+inline constexpr int kLoverNo = kCharacterSlots;  // nobody
+inline constexpr int kOtherStudentsUniform = 1;
+inline constexpr int kOtherStudentsUniformCount = 4;
+inline constexpr engine::Vec3 kPosition{-42, 1.4f, 46};
+inline constexpr engine::Quat kRotation{0, 0, 1, 0};  // w, x, y, z: a half turn about the vertical
+}  // namespace new_game
+
+// Where character slot `slot` starts a new game: row slot mod 15 of the start-spot table.
+engine::Vec3 StartSpotPosition(int slot);
+engine::Quat StartSpotRotation(int slot);
+
+// `value` when it is in 0..count-1, else `fallback`: for numbers that index a list.
+int SanitizedIndex(int value, int count, int fallback);
+
+// Each returns the record's value when it is usable and the new-game value otherwise.
+int SanitizedDayHour(const KorvaneSaveData& data);
+int SanitizedDayMinute(const KorvaneSaveData& data);
+int SanitizedLoverNo(const KorvaneSaveData& data);
+int SanitizedWeaponNo(const KorvaneSaveData& data, int weapon_count);
+int SanitizedOtherStudentsUniform_Female(const KorvaneSaveData& data);
+int SanitizedOtherStudentsUniform_Male(const KorvaneSaveData& data);
+engine::Vec3 SanitizedPosition(const KorvaneSaveData& data);
+engine::Quat SanitizedRotation(const KorvaneSaveData& data);
+// Per character slot; a slot outside 0..127 or a bad entry gives the start spot.
+engine::Vec3 SanitizedStudentPos(const KorvaneSaveData& data, int slot);
+engine::Quat SanitizedStudentRot(const KorvaneSaveData& data, int slot);
+
+// The record's seven looks of one student, each checked against its range.
+struct SanitizedLooks {
+  int CostumeNo, HairNo, HairColor, FaceNo, AccHeadNo, AccBodyNo, AccFaceNo;
+};
+// Counts the record cannot know (hair colours, faces) are passed in.
+SanitizedLooks SanitizedMaleLooks(const KorvaneSaveData& data, int hair_colors, int faces);
+SanitizedLooks SanitizedFemaleLooks(const KorvaneSaveData& data, int hair_colors, int faces);
