@@ -3,6 +3,8 @@
 // holds its slot and its reset flags; the state machines come with the characters.
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 
 // A student, girl or boy.
 class GirlAI final : public engine::Component {
@@ -12,7 +14,7 @@ class GirlAI final : public engine::Component {
   int state = 0;      // 0 Normal
   bool ShockFlag = false;
   bool LockPlayerFlag = false;
-  int club_warps = 0;  // times sent to the club spot
+  engine::Ref<engine::Object> ClubObj;  // the student's spot at club time
 
   int GetWeaponNo() const { return weapon_no; }
   void InitFlag() {
@@ -21,7 +23,9 @@ class GirlAI final : public engine::Component {
     state = 0;
   }
   void InitAnimation() {}
-  void WarpClubPos() { ++club_warps; }
+  void WarpClubPos() {
+    if (ClubObj) transform().SetPose(ClubObj->transform().position(), ClubObj->transform().rotation());
+  }
 };
 
 // A teacher.

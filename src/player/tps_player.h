@@ -6,8 +6,6 @@
 
 class TPSPlayer final : public engine::Component {
  public:
-  static constexpr float kReviveGraceSeconds = 16;
-
   bool IsDead() const { return dead_; }
   void OnDead() { dead_ = true; }
   // Back to life where the player fell; the day task runs again.

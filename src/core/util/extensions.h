@@ -36,10 +36,10 @@ struct ComponentExtentions {
   // Copies `source` into `target` when both are exactly of type T; none otherwise.
   template <CopyableComponent T>
   static T* CopyComponent(engine::Component& target, const T& source) {
-    if (typeid(target) != typeid(source)) return nullptr;
-    T& typed = static_cast<T&>(target);
-    typed.CopyFieldsFrom(source);
-    return &typed;
+    auto* typed = dynamic_cast<T*>(&target);
+    if (!typed || typeid(target) != typeid(source)) return nullptr;
+    typed->CopyFieldsFrom(source);
+    return typed;
   }
 
   // A new T on `object` with the fields of `source`.

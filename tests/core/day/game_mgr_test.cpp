@@ -136,6 +136,7 @@ TEST(GameOver, ShowsTheScreenAsksForAnAdAndGoesToTheTitleAfterSixteenSeconds) {
   EXPECT_TRUE(scene.game.Find("GameOverCanvas"));
   EXPECT_EQ(SaveData::WeponNo, 0);
   EXPECT_EQ(GameplayScene::Lines("游戏结束").size(), 1u);
+  EXPECT_EQ(scene.host.recent_requests().front(), "hideBannerAllAd");
   EXPECT_EQ(scene.host.recent_requests().back(), "ADShowNative");
 
   scene.Run(14.8f);
@@ -176,6 +177,9 @@ TEST(DayReset, ClubTimeSetsTheClockAndSendsStudentsToTheirClubs) {
   auto& student = girl.AddComponent<GirlAI>();
   student.state = 5;
   student.ShockFlag = true;
+  engine::Object& club_spot = scene.game.Create("club spot");
+  club_spot.transform().SetPosition({30, 0, -12});
+  student.ClubObj = &club_spot;
   engine::Object& teacher = scene.game.Create("teacher");
   teacher.SetTag("Enemy");
   auto& sensei = teacher.AddComponent<SenseiAI>();
@@ -196,7 +200,7 @@ TEST(DayReset, ClubTimeSetsTheClockAndSendsStudentsToTheirClubs) {
   EXPECT_EQ(VariableMgr::gameMgr->Fadein->count, 1);
   EXPECT_EQ(student.state, 0);
   EXPECT_FALSE(student.ShockFlag);
-  EXPECT_EQ(student.club_warps, 1);
+  EXPECT_EQ(girl.transform().position(), engine::Vec3(30, 0, -12));
   EXPECT_EQ(sensei.state, 3) << "club time leaves teachers alone";
 
   VariableMgr::studentMgr->index = 50;
@@ -204,7 +208,6 @@ TEST(DayReset, ClubTimeSetsTheClockAndSendsStudentsToTheirClubs) {
   EXPECT_EQ(VariableMgr::studentMgr->index, 0);
   EXPECT_EQ(sensei.state, 0);
   EXPECT_EQ(senpai.state, 0);
-  EXPECT_EQ(student.club_warps, 1);
 }
 
 }  // namespace
