@@ -1,0 +1,7 @@
+#include "core/util/scene_scripts.h"
+
+#include "engine/scene/game.h"
+
+void DebugMode::OnCreate() {
+  if (!bDebugMode) game().Destroy(object());
+}

@@ -1,0 +1,21 @@
+#include "core/util/singleton.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+std::string ReadableTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+void SingletonObject::OnCreate() {
+  if (Instance(game()) != this) {
+    game().Destroy(*this);
+    return;
+  }
+  game().MarkSurvivesLoads(object());
+}

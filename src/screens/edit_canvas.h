@@ -1,0 +1,9 @@
+#pragma once
+// The in-game menu. For now only the run-time setting that the day clock reads.
+
+#include "engine/scene/component.h"
+
+class EditCanvas final : public engine::Component {
+ public:
+  static inline bool bTimeFaster = false;  // the faster day
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The notice banner on "Canvas_UI"; filled in with the HUD.
+
+#include "engine/scene/component.h"
+
+class NoticeUI final : public engine::Component {};
