@@ -21,6 +21,7 @@
 #include "engine/platform/host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/weather/weather_system.h"
 #include "player/fadein_shader.h"
 #include "player/tps_player.h"
@@ -45,6 +46,7 @@ struct SceneOptions {
 struct GameplayScene {
   using Options = SceneOptions;
 
+  ScopedDataFolder data_folder;  // first: saves must never touch the working folder
   engine::Game game;
   RecordingHost& host =
       static_cast<RecordingHost&>(game.AddSystem<engine::Host>(std::make_unique<RecordingHost>()));

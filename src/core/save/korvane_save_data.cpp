@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/save/define.h"
+#include "core/define.h"
 
 namespace {
 

@@ -12,6 +12,28 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 
+// A fresh data folder for as long as it lives, with the preferences store pointed at it.
+class ScopedDataFolder {
+ public:
+  ScopedDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wendaloo-test-XXXXXX").string();
+    if (mkdtemp(pattern.data())) folder_ = pattern;
+    engine::SetDataFolder(folder_);
+    engine::Preferences::Reload();
+  }
+  ScopedDataFolder(const ScopedDataFolder&) = delete;
+  ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
+  ~ScopedDataFolder() {
+    engine::Preferences::Reload();
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+  const std::filesystem::path& path() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 class TempDataFolder : public ::testing::Test {
  protected:
   void SetUp() override {
