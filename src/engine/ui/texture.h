@@ -1,0 +1,46 @@
+#pragma once
+// A picture the interface draws from. The pixels are kept here and sent to
+// the GPU on first use, so screens can be built before there is a GL context.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine::ui {
+
+enum class PixelFormat { Alpha8, Rgba8 };
+
+class Texture {
+ public:
+  Texture(int width, int height, PixelFormat format);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* pixels);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  PixelFormat format() const { return format_; }
+  std::vector<uint8_t>& pixels() { return pixels_; }
+  // The pixels changed; they are sent again before the next draw.
+  void MarkChanged() { changed_ = true; }
+
+  // Needs a current GL context: uploads if needed and returns the GL name.
+  unsigned Bind();
+  // Forgets the GL name without deleting it, after its context has gone.
+  void ForgetGpu() { gl_name_ = 0, changed_ = true; }
+
+ private:
+  int width_;
+  int height_;
+  PixelFormat format_;
+  std::vector<uint8_t> pixels_;
+  unsigned gl_name_ = 0;
+  bool changed_ = true;
+};
+
+// The painter says whether its GL context is current, so textures may free GPU memory.
+void SetGpuAvailable(bool available);
+
+}  // namespace engine::ui
