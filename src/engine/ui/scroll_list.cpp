@@ -23,7 +23,7 @@ void ScrollList::Arrange(float viewport_height) {
     rt->anchor_max = {1, 1};
     rt->pivot = {0.5f, 1};
     rt->anchored_position = {0, -y};
-    rt->size_delta = {0, height};
+    rt->size_delta = {-2 * padding, height};
     y += height;
   }
   content_height_ = y + padding;

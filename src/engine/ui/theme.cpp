@@ -16,7 +16,10 @@ namespace {
 constexpr float kLabelInset = 10;
 constexpr float kToggleBox = 44;
 
+constexpr float kLightFace = 0.55f;  // above this a face takes dark text
+
 Vec4 Darker(Vec4 c, float by) { return Vec4{Vec3{c} * by, c.a}; }
+float Luminance(Vec4 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 // Touch targets never fall below the smallest a finger can hit.
 Place Touchable(Place place) {
@@ -70,7 +73,7 @@ Button& MakeButton(Object& parent, std::string control_name, std::string label, 
   Object& text = parent.game().Create("Text", &o);
   text.AddComponent<RectTransform>().Stretch(kLabelInset);
   Text& t = text.AddComponent<Text>(std::move(label), theme::kTextSize);
-  t.color = color == palette::kCream || color == palette::kYellow ? palette::kInk : palette::kCream;
+  t.color = Luminance(color) > kLightFace ? palette::kInk : palette::kCream;
   t.best_fit = true;
   t.min_size = theme::kSmallTextSize * 0.75f;
   return button;

@@ -137,13 +137,20 @@ bool UiSystem::Usable(const Node& node, const Control& control) const {
          node.alpha > kInvisibleAlpha;
 }
 
-const DrawList& UiSystem::BuildDrawList() {
+void UiSystem::LayoutWithFields() {
   Layout();
+  // A field picks what it shows from its laid-out size, and may hide its placeholder.
+  bool any = false;
+  for (const Node& node : nodes_)
+    if (auto* field = node.object->GetComponent<InputField>()) field->UpdateView(*fonts_), any = true;
+  if (any) Layout();
+}
+
+const DrawList& UiSystem::BuildDrawList() {
+  LayoutWithFields();
   draw_list_.Clear();
-  for (const Node& node : nodes_) {
-    if (auto* field = node.object->GetComponent<InputField>()) field->UpdateView(*fonts_);
+  for (const Node& node : nodes_)
     if (auto* control = node.object->GetComponent<Control>()) control->ApplyLook(Usable(node, *control));
-  }
   for (const Node& node : nodes_) {
     if (node.alpha <= kInvisibleAlpha) continue;
     PaintContext context{node.rect, node.clip, node.pixel_scale, node.alpha, fonts_.get()};
@@ -188,9 +195,7 @@ void UiSystem::SceneUnloading(Game& game) {
 }
 
 std::vector<std::string> UiSystem::VisibleTexts() {
-  Layout();
-  for (const Node& node : nodes_)
-    if (auto* field = node.object->GetComponent<InputField>()) field->UpdateView(*fonts_);
+  LayoutWithFields();
   std::vector<std::string> texts;
   const Rect screen{Vec2{0}, screen_};
   for (const Node& node : nodes_) {

@@ -1,0 +1,141 @@
+// Draws a sample screen offscreen and checks a few pixels; the picture is
+// kept in the temporary folder for a person to look at.
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// A hidden window's GLES 3 context with a framebuffer of the screen's size.
+class Offscreen {
+ public:
+  Offscreen() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    window_ = SDL_CreateWindow("ui", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) return;
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return;
+    glGenRenderbuffers(1, &colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    ready_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  ~Offscreen() {
+    if (context_) {
+      glDeleteFramebuffers(1, &framebuffer_);
+      glDeleteRenderbuffers(1, &colour_);
+      SDL_GL_DeleteContext(context_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  bool ready() const { return ready_; }
+
+  // Rows from the top, as a picture file wants them.
+  std::vector<uint8_t> Read() const {
+    std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<uint8_t> flipped(pixels.size());
+    const size_t row = size_t(kWidth) * 4;
+    for (int y = 0; y < kHeight; ++y)
+      std::copy_n(&pixels[size_t(kHeight - 1 - y) * row], row, &flipped[size_t(y) * row]);
+    return flipped;
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  GLuint framebuffer_ = 0, colour_ = 0;
+  bool ready_ = false;
+};
+
+Vec4 PixelAt(const std::vector<uint8_t>& pixels, int x, int y_down) {
+  const uint8_t* p = &pixels[(size_t(y_down) * kWidth + size_t(x)) * 4];
+  return Vec4{p[0], p[1], p[2], p[3]} / 255.0f;
+}
+
+bool Near(Vec4 a, Vec4 b) { return glm::length(Vec3{a} - Vec3{b}) < 0.05f; }
+
+TEST_F(UiTest, ASampleScreenDrawsInThePaletteWithReadableText) {
+  Offscreen gl;
+  if (!gl.ready()) GTEST_SKIP() << "no GLES 3 context";
+  // A pause menu over a sky-coloured backdrop, in both languages.
+  Image& sky = MakePanel(canvas, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, palette::kSky);
+  sky.radius = sky.border = 0;
+  MakeLabel(canvas, "Clock", "Time:8:05", {{0, 1}, {24, -20}, {220, 56}});
+  Image& menu = MakePanel(canvas, "Menu", {{0.5f, 0.5f}, {-200, 0}, {460, 520}});
+  MakeLabel(menu.object(), "Title", "Paused 暂停", {{0.5f, 1}, {0, -24}, {400, 60}}, 40);
+  MakeButton(menu.object(), "OnResume", "Resume", {{0.5f, 1}, {0, -110}, {360, 80}});
+  MakeButton(menu.object(), "OnRestart", "重新开始", {{0.5f, 1}, {0, -210}, {360, 80}}, palette::kBrick);
+  MakeToggle(menu.object(), "OnToggleBlood", "Blood 血液效果", {{0.5f, 1}, {0, -310}, {360, 72}})
+      .SetIsOn(true, false);
+  InputField& name =
+      MakeInputField(menu.object(), "inputField_Male", "Your name", {{0.5f, 1}, {0, -406}, {360, 70}});
+  name.SetText("青木 Aoi");
+  ScrollList& list = MakeScrollList(canvas, "Phone", {{0.5f, 0.5f}, {300, 0}, {380, 520}});
+  for (int i = 1; i <= 8; ++i)
+    MakeButton(list.content->object(), "OnClick(" + std::to_string(i) + ")",
+               i % 2 ? "Call the club leader" : "给社长打电话，问今天的活动", {{0.5f, 0.5f}, {0, 0}, {0, 80}},
+               i % 2 ? palette::kGrass : palette::kBlossom);
+  MakeJoystick(canvas, "Joystick", {{0, 0}, {60, 60}, {200, 200}});
+  RichText& hint =
+      MakeNode(canvas, "Hint", {{1, 0}, {-30, 30}, {320, 60}})
+          .AddComponent<RichText>("<color=#ffd257><b>(△)</b></color> Talk <size=22>谈话</size>", 30);
+  hint.color = palette::kInk;
+  Settle();
+  ui.PointerDown(3, 640 - 200, 360 - 110 + 40);  // hold Resume to show its pressed look
+  ui.Focus(&name);
+
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ui.DrawOverlay({kWidth, kHeight});
+  const std::vector<uint8_t> pixels = gl.Read();
+  const auto path = std::filesystem::temp_directory_path() / "wendaloo_ui_sample.png";
+  stbi_write_png(path.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
+  ui.ReleaseGpu();
+
+  // Places below are in pixels from the top left; the menu spans x 210..670, y 100..620.
+  EXPECT_TRUE(Near(PixelAt(pixels, 5, 700), palette::kSky));
+  EXPECT_TRUE(Near(PixelAt(pixels, 600, 600), palette::kCream));
+  // The restart button (y 310..390), and just outside its rounded corner.
+  EXPECT_TRUE(Near(PixelAt(pixels, 275, 330), palette::kBrick));
+  EXPECT_FALSE(Near(PixelAt(pixels, 261, 311), palette::kBrick));
+  // Resume is held: darker than its normal navy.
+  EXPECT_LT(PixelAt(pixels, 290, 225).b, palette::kNavy.b - 0.05f);
+  // The placeholder hides once the field has a name.
+  const std::vector<std::string> texts = ui.VisibleTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Your name"), 0);
+  // Text was drawn: dark ink pixels inside the title's box (y 124..184).
+  int ink = 0;
+  for (int x = 290; x < 590; ++x)
+    for (int y = 124; y < 184; ++y) ink += PixelAt(pixels, x, y).r < 0.5f;
+  EXPECT_GT(ink, 200);
+}
+
+}  // namespace
+}  // namespace engine::ui
