@@ -62,6 +62,15 @@ size_t ReadTag(std::u32string_view s, size_t at, std::vector<Style>& stack) {
 std::vector<TextRun> Text::Runs() const { return {TextRun{DecodeUtf8(text), color, size, bold}}; }
 
 TextLayout Text::Fit(FontLibrary& fonts, Vec2 box, float pixels_per_unit) const {
+  FitKey key{text, size, min_size, bold, wrap, best_fit, box, pixels_per_unit};
+  if (fit_valid_ && key == fit_key_) return fit_;
+  fit_key_ = std::move(key);
+  fit_ = FitUncached(fonts, box, pixels_per_unit);
+  fit_valid_ = true;
+  return fit_;
+}
+
+TextLayout Text::FitUncached(FontLibrary& fonts, Vec2 box, float pixels_per_unit) const {
   std::vector<TextRun> runs = Runs();
   const float width = wrap ? box.x : -1;
   TextLayout layout = LayoutText(fonts, runs, pixels_per_unit, width);

@@ -40,6 +40,22 @@ class Text : public Graphic {
 
  protected:
   virtual std::vector<TextRun> Runs() const;
+
+ private:
+  TextLayout FitUncached(FontLibrary& fonts, Vec2 box, float pixels_per_unit) const;
+
+  // The last fit, kept while nothing it depends on changes: most text is still.
+  struct FitKey {
+    std::string text;
+    float size, min_size;
+    bool bold, wrap, best_fit;
+    Vec2 box;
+    float pixels_per_unit;
+    bool operator==(const FitKey&) const = default;
+  };
+  mutable FitKey fit_key_{};
+  mutable TextLayout fit_{};
+  mutable bool fit_valid_ = false;
 };
 
 // Text with a few tags: <color=#rrggbb>, <b>, <size=n>; a tag it does not

@@ -19,8 +19,12 @@ bool gpu_available = false;
 
 void SetGpuAvailable(bool available) { gpu_available = available; }
 
-Texture::~Texture() {
+Texture::~Texture() { ReleaseGpu(); }
+
+void Texture::ReleaseGpu() {
   if (gl_name_ && gpu_available) glDeleteTextures(1, &gl_name_);
+  gl_name_ = 0;
+  changed_ = true;
 }
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* pixels) {

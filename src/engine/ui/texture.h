@@ -28,8 +28,8 @@ class Texture {
 
   // Needs a current GL context: uploads if needed and returns the GL name.
   unsigned Bind();
-  // Forgets the GL name without deleting it, after its context has gone.
-  void ForgetGpu() { gl_name_ = 0, changed_ = true; }
+  // Frees the GL copy while the context is current; the pixels stay for the next one.
+  void ReleaseGpu();
 
  private:
   int width_;

@@ -181,8 +181,8 @@ void UiSystem::DrawOverlay(const render::OverlayContext& context) {
 }
 
 void UiSystem::ReleaseGpu() {
+  fonts_->atlas().ReleaseGpu();
   painter_.reset();
-  fonts_->atlas().ForgetGpu();
 }
 
 void UiSystem::SceneUnloading(Game& game) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -22,12 +24,10 @@
 namespace engine::ui {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-
 // A hidden window's GLES 3 context with a framebuffer of the screen's size.
 class Offscreen {
  public:
-  Offscreen() {
+  Offscreen(int width, int height) : width_(width), height_(height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -39,7 +39,7 @@ class Offscreen {
     if (!context_) return;
     glGenRenderbuffers(1, &colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
@@ -47,6 +47,7 @@ class Offscreen {
   }
   ~Offscreen() {
     if (context_) {
+      SDL_GL_MakeCurrent(window_, context_);
       glDeleteFramebuffers(1, &framebuffer_);
       glDeleteRenderbuffers(1, &colour_);
       SDL_GL_DeleteContext(context_);
@@ -55,34 +56,50 @@ class Offscreen {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   bool ready() const { return ready_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Clears, lets `ui` draw, saves the picture and returns its pixels.
+  std::vector<uint8_t> Draw(UiSystem& ui, const std::string& file) const {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ui.DrawOverlay({width_, height_});
+    std::vector<uint8_t> pixels = Read();
+    const auto path = std::filesystem::temp_directory_path() / file;
+    stbi_write_png(path.c_str(), width_, height_, 4, pixels.data(), width_ * 4);
+    ui.ReleaseGpu();
+    return pixels;
+  }
 
   // Rows from the top, as a picture file wants them.
   std::vector<uint8_t> Read() const {
-    std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<uint8_t> pixels(size_t(width_) * size_t(height_) * 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     std::vector<uint8_t> flipped(pixels.size());
-    const size_t row = size_t(kWidth) * 4;
-    for (int y = 0; y < kHeight; ++y)
-      std::copy_n(&pixels[size_t(kHeight - 1 - y) * row], row, &flipped[size_t(y) * row]);
+    const size_t row = size_t(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+      std::copy_n(&pixels[size_t(height_ - 1 - y) * row], row, &flipped[size_t(y) * row]);
     return flipped;
   }
 
  private:
+  int width_, height_;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   GLuint framebuffer_ = 0, colour_ = 0;
   bool ready_ = false;
 };
 
+// At 1280 wide.
 Vec4 PixelAt(const std::vector<uint8_t>& pixels, int x, int y_down) {
-  const uint8_t* p = &pixels[(size_t(y_down) * kWidth + size_t(x)) * 4];
+  const uint8_t* p = &pixels[(size_t(y_down) * 1280 + size_t(x)) * 4];
   return Vec4{p[0], p[1], p[2], p[3]} / 255.0f;
 }
 
 bool Near(Vec4 a, Vec4 b) { return glm::length(Vec3{a} - Vec3{b}) < 0.05f; }
 
 TEST_F(UiTest, ASampleScreenDrawsInThePaletteWithReadableText) {
-  Offscreen gl;
+  Offscreen gl(1280, 720);
   if (!gl.ready()) GTEST_SKIP() << "no GLES 3 context";
   // A pause menu over a sky-coloured backdrop, in both languages.
   Image& sky = MakePanel(canvas, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, palette::kSky);
@@ -111,13 +128,7 @@ TEST_F(UiTest, ASampleScreenDrawsInThePaletteWithReadableText) {
   ui.PointerDown(3, 640 - 200, 360 - 110 + 40);  // hold Resume to show its pressed look
   ui.Focus(&name);
 
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  ui.DrawOverlay({kWidth, kHeight});
-  const std::vector<uint8_t> pixels = gl.Read();
-  const auto path = std::filesystem::temp_directory_path() / "wendaloo_ui_sample.png";
-  stbi_write_png(path.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
-  ui.ReleaseGpu();
+  const std::vector<uint8_t> pixels = gl.Draw(ui, "wendaloo_ui_sample.png");
 
   // Places below are in pixels from the top left; the menu spans x 210..670, y 100..620.
   EXPECT_TRUE(Near(PixelAt(pixels, 5, 700), palette::kSky));
@@ -135,6 +146,12 @@ TEST_F(UiTest, ASampleScreenDrawsInThePaletteWithReadableText) {
   for (int x = 290; x < 590; ++x)
     for (int y = 124; y < 184; ++y) ink += PixelAt(pixels, x, y).r < 0.5f;
   EXPECT_GT(ink, 200);
+  // The same screen at 21:9 and at 4:3, for a look at how it stretches.
+  for (const auto& [width, height, file] : {std::tuple{1680, 720, "wendaloo_ui_sample_wide.png"},
+                                            std::tuple{960, 720, "wendaloo_ui_sample_narrow.png"}}) {
+    Offscreen other(width, height);
+    if (other.ready()) other.Draw(ui, file);
+  }
 }
 
 }  // namespace
