@@ -36,6 +36,17 @@ void PaintSliced(DrawList& out, const Quad& base, const Sprite& sprite, float sc
 
 }  // namespace
 
+Sprite Sprite::Region(std::shared_ptr<Texture> texture, Vec2 origin, Vec2 size, Vec4 border) {
+  Sprite s;
+  if (texture) {
+    const Vec2 whole{float(texture->width()), float(texture->height())};
+    s.uv = Rect{origin / whole, (origin + size) / whole};
+  }
+  s.texture = std::move(texture);
+  s.border = border;
+  return s;
+}
+
 void Image::Paint(DrawList& out, const PaintContext& context) {
   const float scale = std::min(context.pixel_scale.x, context.pixel_scale.y);
   Quad q;

@@ -35,6 +35,9 @@ struct Sprite {
   std::shared_ptr<Texture> texture;
   Rect uv{Vec2{0}, Vec2{1}};
   Vec4 border{0};
+
+  // The part of `texture` at `origin` (pixels from its top left) of `size` pixels.
+  static Sprite Region(std::shared_ptr<Texture> texture, Vec2 origin, Vec2 size, Vec4 border = Vec4{0});
 };
 
 class Image final : public Graphic {

@@ -4,6 +4,14 @@
 
 #include <epoxy/gl.h>
 
+// Kept private to this file, so another user of the same decoder cannot clash with it.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include "engine/platform/log.h"
+
 namespace engine::ui {
 
 Texture::Texture(int width, int height, PixelFormat format)
@@ -30,6 +38,18 @@ void Texture::ReleaseGpu() {
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* pixels) {
   auto texture = std::make_shared<Texture>(width, height, PixelFormat::Rgba8);
   std::memcpy(texture->pixels_.data(), pixels, texture->pixels_.size());
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    Log("ui: cannot read picture {}: {}", path, stbi_failure_reason());
+    return nullptr;
+  }
+  auto texture = FromRgba(width, height, pixels);
+  stbi_image_free(pixels);
   return texture;
 }
 

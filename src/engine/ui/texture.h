@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine::ui {
@@ -18,6 +19,8 @@ class Texture {
   ~Texture();
 
   static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* pixels);
+  // A PNG (or other picture file) as RGBA; none, with a log line, when it cannot be read.
+  static std::shared_ptr<Texture> Load(const std::string& path);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -148,29 +148,36 @@ void UiSystem::LayoutWithFields() {
 
 const DrawList& UiSystem::BuildDrawList() {
   LayoutWithFields();
-  draw_list_.Clear();
   for (const Node& node : nodes_)
     if (auto* control = node.object->GetComponent<Control>()) control->ApplyLook(Usable(node, *control));
+  // A full glyph atlas starts again part way through; the glyphs painted
+  // before that point would be wrong, so the frame is painted once more.
+  const uint32_t generation = fonts_->atlas_generation();
+  PaintNodes();
+  if (fonts_->atlas_generation() != generation) PaintNodes();
+  return draw_list_;
+}
+
+void UiSystem::PaintNodes() {
+  draw_list_.Clear();
+  const bool blink_on = int(game_.time().unscaled_time / kCaretBlinkSeconds) % 2 == 0;
   for (const Node& node : nodes_) {
     if (node.alpha <= kInvisibleAlpha) continue;
     PaintContext context{node.rect, node.clip, node.pixel_scale, node.alpha, fonts_.get()};
     for (Graphic* g : node.object->GetComponents<Graphic>())
       if (g->enabled()) g->Paint(draw_list_, context);
     auto* field = node.object->GetComponent<InputField>();
-    const bool blink_on = int(game_.time().unscaled_time / kCaretBlinkSeconds) % 2 == 0;
-    if (field && field->focused() && field->text_view && blink_on) {
-      const Node* view = NodeOf(&field->text_view->object());
-      if (!view) continue;
-      const float height = field->text_view->size * view->pixel_scale.y;
-      Quad caret;
-      caret.rect.min = {field->caret_x(), view->rect.center().y - height * 0.6f};
-      caret.rect.max = caret.rect.min + Vec2{kCaretWidth * view->pixel_scale.x, height * 1.2f};
-      caret.color = field->text_view->color * Vec4{1, 1, 1, node.alpha};
-      caret.clip = node.clip;
-      draw_list_.Add(caret);
-    }
+    if (!field || !field->focused() || !field->text_view || !blink_on) continue;
+    const Node* view = NodeOf(&field->text_view->object());
+    if (!view) continue;
+    const float height = field->text_view->size * view->pixel_scale.y;
+    Quad caret;
+    caret.rect.min = {field->caret_x(), view->rect.center().y - height * 0.6f};
+    caret.rect.max = caret.rect.min + Vec2{kCaretWidth * view->pixel_scale.x, height * 1.2f};
+    caret.color = field->text_view->color * Vec4{1, 1, 1, node.alpha};
+    caret.clip = node.clip;
+    draw_list_.Add(caret);
   }
-  return draw_list_;
 }
 
 void UiSystem::DrawOverlay(const render::OverlayContext& context) {

@@ -91,6 +91,7 @@ class UiSystem final : public System, public render::Overlay {
   };
 
   void LayoutWithFields();
+  void PaintNodes();
   void LayoutCanvas(Canvas& canvas);
   void Visit(Object& object, const Rect& parent, Vec2 parent_units, Vec2 scale, Rect clip, float alpha,
              bool interactable, bool blocks, ScrollList* list);

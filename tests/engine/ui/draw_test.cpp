@@ -98,6 +98,22 @@ Vec4 PixelAt(const std::vector<uint8_t>& pixels, int x, int y_down) {
 
 bool Near(Vec4 a, Vec4 b) { return glm::length(Vec3{a} - Vec3{b}) < 0.05f; }
 
+TEST(UiPicture, APictureFileLoadsTopRowFirstAndARegionPointsIntoIt) {
+  // 4x2: a red pixel at the top left, green at the bottom right, the rest white.
+  std::vector<uint8_t> rgba(4 * 2 * 4, 255);
+  rgba[1] = rgba[2] = 0;
+  rgba[(7 * 4) + 0] = rgba[(7 * 4) + 2] = 0;
+  const auto path = std::filesystem::temp_directory_path() / "wendaloo_ui_picture.png";
+  ASSERT_TRUE(stbi_write_png(path.c_str(), 4, 2, 4, rgba.data(), 4 * 4));
+  auto texture = Texture::Load(path.string());
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->pixels(), rgba);
+  const Sprite right = Sprite::Region(texture, {2, 0}, {2, 2});
+  EXPECT_EQ(right.uv.min, (Vec2{0.5f, 0}));
+  EXPECT_EQ(right.uv.max, (Vec2{1, 1}));
+  EXPECT_FALSE(Texture::Load((std::filesystem::temp_directory_path() / "no_such_picture.png").string()));
+}
+
 TEST_F(UiTest, ASampleScreenDrawsInThePaletteWithReadableText) {
   Offscreen gl(1280, 720);
   if (!gl.ready()) GTEST_SKIP() << "no GLES 3 context";

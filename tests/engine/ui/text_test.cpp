@@ -83,3 +83,39 @@ TEST_F(UiTest, TheListOfTextsOnShowSkipsHiddenAndOffScreenOnes) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// Every glyph drawn points at inked pixels of the atlas.
+bool GlyphsPointAtInk(const DrawList& list, Texture& atlas) {
+  for (const Quad& q : list.quads()) {
+    if (q.texture != &atlas) continue;
+    const glm::ivec2 lo{q.uv.min * float(atlas.width())}, hi{q.uv.max * float(atlas.width())};
+    int ink = 0;
+    for (int y = lo.y; y < hi.y; ++y)
+      for (int x = lo.x; x < hi.x; ++x) ink += atlas.pixels()[size_t(y) * size_t(atlas.width()) + size_t(x)];
+    if (ink == 0) return false;
+  }
+  return true;
+}
+
+TEST_F(UiTest, AFullGlyphAtlasDoesNotLeaveWrongGlyphsInTheFrame) {
+  // Two pages of different characters, each most of the atlas at this size.
+  auto page = [](char32_t first) {
+    std::u32string s;
+    for (char32_t c = first; c < first + 180; ++c) s.push_back(c);
+    return EncodeUtf8(s);
+  };
+  Text& text = MakeLabel(canvas, "Page", page(0x4e00), {{0.5f, 0.5f}, {0, 0}, {1280, 720}}, 60);
+  text.best_fit = false;
+  ui.BuildDrawList();
+  const uint32_t first = ui.fonts().atlas_generation();
+  text.text = page(0x5e00);
+  const DrawList& list = ui.BuildDrawList();
+  ASSERT_NE(ui.fonts().atlas_generation(), first);
+  EXPECT_TRUE(GlyphsPointAtInk(list, ui.fonts().atlas()));
+}
+
+}  // namespace
+}  // namespace engine::ui
