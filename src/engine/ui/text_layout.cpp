@@ -14,8 +14,7 @@ namespace {
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 // Ends the line at glyph `end`, measuring what it holds.
-void CloseLine(TextLayout& out, FontLibrary& fonts, const std::vector<TextRun>& runs, size_t begin,
-               size_t end, int empty_pixels) {
+void CloseLine(TextLayout& out, FontLibrary& fonts, size_t begin, size_t end, int empty_pixels) {
   TextLine line;
   line.begin = begin;
   line.end = end;
@@ -27,7 +26,6 @@ void CloseLine(TextLayout& out, FontLibrary& fonts, const std::vector<TextRun>& 
     biggest = std::max(biggest, g.pixels);
     if (!IsSpace(g.code)) line.width = std::max(line.width, g.x + g.advance);
   }
-  (void)runs;
   const LineMetrics m = fonts.Line(biggest ? biggest : empty_pixels);
   line.ascender = m.ascender;
   line.height = m.height;
@@ -55,7 +53,7 @@ TextLayout LayoutText(FontLibrary& fonts, const std::vector<TextRun>& runs, floa
     last_pixels = pixels;
     for (char32_t c : runs[r].text) {
       if (c == U'\n') {
-        CloseLine(out, fonts, runs, line_begin, out.glyphs.size(), pixels);
+        CloseLine(out, fonts, line_begin, out.glyphs.size(), pixels);
         line_begin = out.glyphs.size();
         last_break = 0;
         pen = 0;
@@ -68,7 +66,7 @@ TextLayout LayoutText(FontLibrary& fonts, const std::vector<TextRun>& runs, floa
       const bool overflows = max_width >= 0 && pen + advance > max_width && index > line_begin && !IsSpace(c);
       if (overflows) {
         const size_t cut = last_break > line_begin ? last_break : index;
-        CloseLine(out, fonts, runs, line_begin, cut, pixels);
+        CloseLine(out, fonts, line_begin, cut, pixels);
         line_begin = cut;
         // Spaces at a break belong to neither line.
         while (line_begin < out.glyphs.size() && IsSpace(out.glyphs[line_begin].code)) ++line_begin;
@@ -82,7 +80,7 @@ TextLayout LayoutText(FontLibrary& fonts, const std::vector<TextRun>& runs, floa
       if (IsSpace(c) || IsIdeographic(c)) last_break = out.glyphs.size();
     }
   }
-  CloseLine(out, fonts, runs, line_begin, out.glyphs.size(), last_pixels);
+  CloseLine(out, fonts, line_begin, out.glyphs.size(), last_pixels);
   // Glyphs skipped at breaks are left out of every line.
   return out;
 }

@@ -101,7 +101,8 @@ void UiSystem::PointerUp(int id, float x, float y) {
   if (!f.control) return;
   const PointerEvent e = EventFor(id, p, p - f.last, *f.control);
   const Node* n = NodeOf(&f.control->object());
-  const bool inside = n && n->clip.Contains(p) && n->rect.Contains(p);
+  // A control switched off under the finger takes its release but does nothing.
+  const bool inside = n && Usable(*n, *f.control) && n->clip.Contains(p) && n->rect.Contains(p);
   f.control->PointerUp(*this, e, inside);
 }
 
@@ -145,7 +146,6 @@ void UiSystem::Input(Game& game) {
   (void)game;
   // A field that was hidden or destroyed gives up the focus.
   if (focus_ && !focus_->IsActiveAndEnabled()) Focus(nullptr);
-  if (focus_.get() == nullptr) focus_.reset();
 }
 
 bool UiSystem::Reachable(size_t index) {
@@ -154,11 +154,11 @@ bool UiSystem::Reachable(size_t index) {
   if (!control || !Usable(node, *control) || node.rect.size().x <= 0 || node.rect.size().y <= 0) return false;
   const Rect screen{Vec2{0}, screen_};
   const Rect shown = node.rect.Intersect(node.clip).Intersect(screen);
-  if (shown.size().x > 0 && shown.size().y > 0 && node.rect.Inside(node.clip)) {
-    const Hit hit = HitTest(shown.center());
-    return hit.control == control;
+  // Partly off screen is still in reach; partly scrolled away, the list brings it in.
+  if (!node.list || node.rect.Inside(node.clip)) {
+    if (shown.size().x <= 0 || shown.size().y <= 0) return false;
+    return HitTest(shown.center()).control == control;
   }
-  if (!node.list) return false;
   // Hidden by scrolling: reachable when the list itself can be touched.
   const Node* list = NodeOf(&node.list->object());
   if (!list || !list->rect.Inside(screen)) return false;

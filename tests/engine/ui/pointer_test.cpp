@@ -116,6 +116,22 @@ TEST_F(ButtonTest, AGroupAtAlphaZeroHidesItsControlsYetStillBlocksWhatIsBelow) {
   EXPECT_EQ(hidden_clicks, 1);
 }
 
+TEST_F(UiTest, AControlSlidingInFromTheEdgeIsInReachOnceAnyOfItShows) {
+  Button& talk = MakeButton(canvas, "OnClick(2)", "Talk", {{0, 0.5f}, {-300, 0}, {200, 80}});
+  int clicks = 0;
+  talk.on_click = [&] { ++clicks; };
+  Settle();
+  EXPECT_FALSE(Shows("OnClick(2)"));
+  EXPECT_FALSE(Tap("OnClick(2)"));
+  talk.object().GetComponent<RectTransform>()->anchored_position.x = -100;  // half way in
+  const std::optional<Vec2> at = ui.FindControl("OnClick(2)");
+  ASSERT_TRUE(at);
+  EXPECT_GT(at->x, 0);
+  EXPECT_LT(at->x, 100);
+  EXPECT_TRUE(Tap("OnClick(2)"));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiTest, TwoFingersDriveAJoystickAndAButtonAtOnceAndEachKeepsItsControl) {
   Joystick& stick = MakeJoystick(canvas, "Joystick", {{0, 0}, {60, 60}, {200, 200}});
   Button& jump = MakeButton(canvas, "OnJump_A", "A", {{1, 0}, {-60, 60}, {100, 100}});
