@@ -1,0 +1,117 @@
+#pragma once
+// The interface service: finds the canvases, lays them out for the
+// framebuffer, routes each finger to the topmost control under it, draws the
+// canvases in order over the 3D picture, and tells a script what is on show.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/overlay.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/font.h"
+
+namespace engine::ui {
+
+class InputField;
+class ScrollList;
+class Painter;
+
+class UiSystem final : public System, public render::Overlay {
+ public:
+  explicit UiSystem(Game& game);
+  ~UiSystem() override;
+
+  // ---- input, in framebuffer pixels with y down from the top, as windows give them
+  void PointerDown(int id, float x, float y);
+  void PointerMove(int id, float x, float y);  // a finger not down is a hovering mouse
+  void PointerUp(int id, float x, float y);
+  void Scroll(float dy);  // wheel notches, positive away from the user
+  void TextInput(std::string_view utf8);
+  void Backspace();
+  void Submit();
+  // While a field has the focus, keys only type.
+  bool text_focus() const;
+  InputField* focused_field() const;
+  void Focus(InputField* field);
+
+  // ---- what a finger could use now
+  std::vector<std::string> VisibleControls();
+  // The centre of the named control in framebuffer pixels (y down), scrolled
+  // into view first; none when no finger could reach it.
+  std::optional<Vec2> FindControl(std::string_view name);
+  std::vector<std::string> VisibleTexts();
+
+  // ---- layout and drawing
+  // The size the next layout is made for; drawing sets it too.
+  void SetScreenSize(int width, int height);
+  Vec2 screen_size() const { return screen_; }
+  // World-space canvases are placed through this; the camera sets it each frame.
+  void SetViewProjection(const Mat4& view_projection) { view_projection_ = view_projection; }
+  void Layout();
+  // Builds the frame's draw list from a fresh layout.
+  const DrawList& BuildDrawList();
+  void DrawOverlay(const render::OverlayContext& context) override;
+  // Frees the GL objects; call while the context is still current.
+  void ReleaseGpu();
+  FontLibrary& fonts() { return *fonts_; }
+
+  void Input(Game& game) override;
+  void SceneUnloading(Game& game) override;
+
+ private:
+  struct Node {
+    Object* object;
+    Rect rect;
+    Rect clip;
+    Vec2 pixel_scale;
+    float alpha;
+    bool interactable;
+    bool blocks;
+    ScrollList* list;  // the innermost list around this node
+    size_t end;        // one past this node's last descendant
+  };
+  struct Hit {
+    size_t node = SIZE_MAX;  // the topmost node that stops pointers
+    Control* control = nullptr;
+    ScrollList* list = nullptr;
+  };
+  struct Finger {
+    Ref<Control> control;
+    Ref<ScrollList> list;
+    Vec2 start{0}, last{0};
+    bool scrolling = false;
+  };
+
+  void LayoutWithFields();
+  void PaintNodes();
+  void LayoutCanvas(Canvas& canvas);
+  void Visit(Object& object, const Rect& parent, Vec2 parent_units, Vec2 scale, Rect clip, float alpha,
+             bool interactable, bool blocks, ScrollList* list);
+  Hit HitTest(Vec2 point) const;
+  const Node* NodeOf(const Object* object) const;
+  bool Usable(const Node& node, const Control& control) const;
+  bool Reachable(size_t index);
+  PointerEvent EventFor(int id, Vec2 point, Vec2 delta, const Control& control) const;
+  Vec2 ToScreen(float x, float y) const { return {x, screen_.y - y}; }
+
+  Game& game_;
+  Vec2 screen_{Canvas::kReferenceSize};
+  Mat4 view_projection_{1};
+  std::vector<Node> nodes_;
+  std::map<int, Finger> fingers_;
+  Ref<InputField> focus_;
+  Vec2 hover_{-1};
+  std::unique_ptr<FontLibrary> fonts_;
+  DrawList draw_list_;
+  std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace engine::ui
