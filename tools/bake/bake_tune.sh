@@ -5,6 +5,8 @@
 # The ABC wraps every voice in one repeat, so the tune is played twice. The
 # second pass is kept: it starts with the reverb tails of the first pass's last
 # bars, exactly what follows the loop's end when it wraps, so the loop has no seam.
+# Quality 6 keeps the coding error at the two ends of the file, which meet at
+# the seam, below hearing.
 # The tune states its loop length in a comment line "% loop-seconds: N".
 # Usage: bake_tune.sh TUNE.abc OUT.ogg SOUNDFONT
 set -euo pipefail
@@ -18,5 +20,5 @@ trap 'rm -rf "$work"' EXIT
 abc2midi "$abc" -silent -o "$work/tune.mid" >/dev/null
 fluidsynth -q -n -i -C 0 -g 0.6 -r 48000 -F "$work/tune.wav" "$font" "$work/tune.mid" >/dev/null 2>&1
 mkdir -p "$(dirname "$out")"
-sox "$work/tune.wav" -C 4 "$work/loop.ogg" trim "$seconds" "$seconds" gain -n -2
+sox "$work/tune.wav" -C 6 "$work/loop.ogg" trim "$seconds" "$seconds" gain -n -2
 mv "$work/loop.ogg" "$out"

@@ -219,7 +219,7 @@ void AudioSystem::Render(Game& game) { Update(game, game.time().unscaled_delta);
 std::vector<VoiceState> AudioSystem::Voices() const {
   std::vector<VoiceState> out;
   for (const auto& v : voices_)
-    out.push_back({v.id, v.clip->name(), v.gain, v.slot >= 0, v.loop, v.one_shot, v.seconds});
+    out.push_back({v.id, v.clip->name(), v.gain, v.slot >= 0, v.loop, v.one_shot, v.seconds, v.position});
   return out;
 }
 

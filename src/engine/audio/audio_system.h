@@ -41,6 +41,7 @@ struct VoiceState {
   bool looping = false;
   bool one_shot = false;
   float seconds = 0;  // how far it has played
+  Vec3 position{0};
 };
 
 class AudioSystem final : public System {
