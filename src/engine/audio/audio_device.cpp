@@ -48,6 +48,13 @@ struct AudioDevice::Impl {
   std::string name;
   std::vector<Source> sources;
   std::map<const AudioClip*, DecodedBuffer> buffers;
+  bool paused = false;
+
+  // A sound that takes a source during a pause waits with the others.
+  void Begin(ALuint source) {
+    alSourcePlay(source);
+    if (paused) alSourcePause(source);
+  }
 
   ALuint BufferFor(const ClipPtr& clip) {
     auto it = buffers.find(clip.get());
@@ -135,7 +142,7 @@ void AudioDevice::Start(int slot, const ClipPtr& clip, bool loop, float offset) 
     alSourcei(src.id, AL_BUFFER, static_cast<ALint>(impl_->BufferFor(clip)));
     alSourcei(src.id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(src.id, AL_SEC_OFFSET, offset);
-    alSourcePlay(src.id);
+    impl_->Begin(src.id);
     return;
   }
   auto stream = std::make_unique<Stream>();
@@ -148,7 +155,7 @@ void AudioDevice::Start(int slot, const ClipPtr& clip, bool loop, float offset) 
   for (ALuint buffer : stream->buffers)
     if (impl_->Fill(*stream, buffer)) alSourceQueueBuffers(src.id, 1, &buffer);
   src.stream = std::move(stream);
-  alSourcePlay(src.id);
+  impl_->Begin(src.id);
 }
 
 void AudioDevice::Halt(int slot) {
@@ -189,6 +196,7 @@ void AudioDevice::SetListener(Vec3 position, Vec3 forward, Vec3 up, float gain) 
 }
 
 void AudioDevice::SetPaused(bool paused) {
+  impl_->paused = paused;
   for (const auto& src : impl_->sources) {
     ALint state = AL_STOPPED;
     alGetSourcei(src.id, AL_SOURCE_STATE, &state);
