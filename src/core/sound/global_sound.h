@@ -1,5 +1,5 @@
 #pragma once
-// The part of the game-wide helpers that reaches the persistent music player.
+// The part of the game-wide operations that reaches the persistent music player.
 
 namespace engine {
 class Game;
