@@ -18,6 +18,7 @@
 #include "core/save/save_manager.h"
 #include "core/sound/bgm_manager.h"
 #include "core/sound/sound_mgr.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game.h"
@@ -50,6 +51,9 @@ struct GameplayScene {
   engine::Game game;
   RecordingHost& host =
       static_cast<RecordingHost&>(game.AddSystem<engine::Host>(std::make_unique<RecordingHost>()));
+  // Silent, but with the baked music folder, so the player knows every clip.
+  engine::audio::AudioSystem& audio = game.AddSystem(
+      std::make_unique<engine::audio::AudioSystem>(engine::audio::AudioOptions{.open_device = false}));
 
   explicit GameplayScene(Options options = {}) {
     engine::SetLogEcho(false);

@@ -72,7 +72,7 @@ TEST(DayClock, ANewGameAtSevenFadesTheMusicThenTheEightOClockBellStartsTheMornin
   scene.Run(0.6f);
   EXPECT_EQ(GameMgr::state, State::Defalut);
   EXPECT_EQ(scene.weather().day_length, 45);
-  EXPECT_EQ(scene.music().current_clip(), "");
+  EXPECT_EQ(scene.music().heard_clip(), "");
   scene.Run(5);
   EXPECT_EQ(GameMgr::state, State::Morning);
   EXPECT_EQ(GameplayScene::Lines("Chaimu"), std::vector<std::string>{"Chaimu Morning"});
@@ -97,12 +97,12 @@ TEST(DayClock, EachPhaseSetsItsPaceSoundsAndMusic) {
   for (const auto& c : cases) {
     EditCanvas::bTimeFaster = false;
     scene.weather().night_length = 7;
-    scene.music().Play("before");
+    scene.music().Play(Define::BGM_NAME_PANIC);
     day.SetChaimu(c.phase, false);
     EXPECT_EQ(scene.weather().day_length, c.day_length);
     EXPECT_EQ(scene.weather().night_length, GameMgr::kNightLength);
     EXPECT_EQ(scene.weather().day_sounds, c.day_sounds);
-    EXPECT_EQ(scene.music().current_clip(), c.music);
+    EXPECT_EQ(scene.music().heard_clip(), c.music);
 
     EditCanvas::bTimeFaster = true;
     scene.weather().night_length = 7;
@@ -123,7 +123,7 @@ TEST(DayClock, AnAlertKeepsItsMusicAndChangeTimeReappliesTheSamePhase) {
   VariableMgr::gameMgr->ChangeTime();
   EXPECT_EQ(GameplayScene::Lines("SetTime="), std::vector<std::string>{"SetTime=Lesson1"});
   EXPECT_EQ(scene.weather().day_length, 30);
-  EXPECT_EQ(scene.music().current_clip(), Define::BGM_NAME_BATTLE);
+  EXPECT_EQ(scene.music().heard_clip(), Define::BGM_NAME_BATTLE);
 }
 
 TEST(GameOver, ShowsTheScreenAsksForAnAdAndGoesToTheTitleAfterSixteenSeconds) {

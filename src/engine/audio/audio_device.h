@@ -1,0 +1,44 @@
+#pragma once
+// The sound card behind the audio system: a fixed set of hardware sources that
+// the system hands to its loudest sounds. Only this file's .cpp sees OpenAL.
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/math.h"
+
+namespace engine::audio {
+
+class AudioDevice {
+ public:
+  // Opens the named device (empty: the default one) with up to `max_sources`
+  // sources; nullptr when there is no sound device.
+  static std::unique_ptr<AudioDevice> Open(const std::string& name, int max_sources);
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+  ~AudioDevice();
+
+  int source_count() const;
+  const std::string& name() const;
+
+  // Starts `clip` on source `slot` from `offset` seconds in. A streamed clip is
+  // read from its file while it plays.
+  void Start(int slot, const ClipPtr& clip, bool loop, float offset);
+  void Halt(int slot);
+  void Set(int slot, float gain, bool spatial, Vec3 position, bool loop);
+  // Whether the source has played to its end.
+  bool Finished(int slot) const;
+
+  void SetListener(Vec3 position, Vec3 forward, Vec3 up, float gain);
+  void SetPaused(bool paused);
+  // Keeps the streams fed; called once a frame.
+  void Service();
+
+ private:
+  struct Impl;
+  explicit AudioDevice(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::audio
