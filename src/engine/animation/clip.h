@@ -47,10 +47,18 @@ class Clip {
   // for the other side's limb, shifted by `time_shift` seconds.
   Clip& Mirror(Bone bone, Bone mirror, float time_shift);
   Clip& Event(float time, std::string operation, std::string argument = {});
+  // How fast a body of the default height moves over the ground while this
+  // plays at speed 1, so that the rules can play it at a rate where the feet
+  // do not slide.
+  Clip& GroundSpeed(float units_per_second) {
+    ground_speed_ = units_per_second;
+    return *this;
+  }
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }
   bool loops() const { return loop_ == Loop::Yes; }
+  float ground_speed() const { return ground_speed_; }
   const std::vector<ClipEvent>& events() const { return events_; }
   bool Animates(Bone b) const { return !tracks_[Index(b)].empty(); }
 
@@ -76,6 +84,7 @@ class Clip {
   std::string name_;
   float length_;
   Loop loop_;
+  float ground_speed_ = 0;
   std::array<Track, kBoneCount> tracks_;
   Track hips_;
   std::vector<ClipEvent> events_;  // sorted by time
