@@ -71,20 +71,20 @@ const AnimState& Animator::StateOf(int layer, int state) const {
   return controller_->layers()[layer].states()[state];
 }
 
-double Animator::Length(int layer, int state) const {
+double Animator::ClipLength(int layer, int state) const {
   const AnimState& s = StateOf(layer, state);
   return s.clip ? s.clip->length() : 1.0;
 }
 
 Animator::Playing Animator::Enter(int layer, int state) const {
   Playing p{state, 0};
-  if (StateOf(layer, state).random_phase) p.time = phase_ * Length(layer, state);
+  if (StateOf(layer, state).random_phase) p.time = phase_ * ClipLength(layer, state);
   return p;
 }
 
 AnimatorStateInfo Animator::Info(int layer, const Playing& playing) const {
   const AnimState& s = StateOf(layer, playing.state);
-  const double length = Length(layer, playing.state);
+  const double length = ClipLength(layer, playing.state);
   return {s.full_name, s.name, static_cast<float>(playing.time / length), static_cast<float>(length),
           s.clip && s.clip->loops()};
 }
@@ -115,7 +115,7 @@ void Animator::Play(std::string_view state, int layer, float normalized_time) {
   }
   LayerRun& run = layers_.at(layer);
   run.next.reset();
-  run.current = {*s, normalized_time * Length(layer, *s)};
+  run.current = {*s, normalized_time * ClipLength(layer, *s)};
 }
 
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
@@ -129,7 +129,7 @@ void Animator::SetLookAtWeight(float weight, float body, float head, float eyes,
 // ---- the clock
 
 bool Animator::ConditionsHold(const Transition& t, const LayerRun& run, int layer) const {
-  if (t.exit_time && run.current.time / Length(layer, run.current.state) < *t.exit_time) return false;
+  if (t.exit_time && run.current.time / ClipLength(layer, run.current.state) < *t.exit_time) return false;
   for (const Condition& c : t.conditions) {
     const auto i = controller_->FindParameter(c.parameter);
     if (!i) return false;
@@ -202,6 +202,7 @@ void Animator::AdvanceClock(int layer, Playing& playing, float dt) {
 }
 
 void Animator::Advance(float dt) {
+  last_dt_ = dt;
   const float step = dt * std::max(0.0f, speed);
   for (size_t i = 0; i < layers_.size(); ++i) {
     const int layer = static_cast<int>(i);

@@ -13,6 +13,7 @@
 
 #include "engine/animation/controller.h"
 #include "engine/animation/skeleton.h"
+#include "engine/animation/swing.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -133,7 +134,7 @@ class Animator final : public Component {
   void OnBecameInvisible() override { visible_ = false; }
 
   const AnimState& StateOf(int layer, int state) const;
-  double Length(int layer, int state) const;
+  double ClipLength(int layer, int state) const;
   Playing Enter(int layer, int state) const;
   bool ConditionsHold(const Transition& t, const LayerRun& run, int layer) const;
   void TryTransition(int layer);
@@ -158,6 +159,9 @@ class Animator final : public Component {
     Bone bone;
   };
   std::vector<Attachment> attachments_;
+  SwingBones swing_;
+  float last_dt_ = 0;
+  Vec3 last_body_position_{0};
   std::vector<std::pair<std::string, std::string>> due_events_;
 };
 

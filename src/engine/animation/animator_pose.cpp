@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 float SmoothStep(float t) { return t * t * (3 - 2 * t); }
+// Faster than anyone runs or drives: a warp, which the hair should not feel.
+constexpr float kWarpSpeed = 40;
 
 }  // namespace
 
@@ -53,6 +55,19 @@ void Animator::Evaluate() {
   }
   pose_ = result;
   model_ = skeleton_.Solve(pose_);
+
+  // The swing follows the body between two poses in a row; after a pause in
+  // posing (unseen, or just made) it starts again at rest.
+  const Vec3 here = transform().position();
+  const bool posed_last_frame = posed_frame_ && *posed_frame_ + 1 == game().time().frame;
+  if (!posed_last_frame || last_dt_ <= 0) swing_.Reset();
+  Vec3 velocity = posed_last_frame && last_dt_ > 0 ? (here - last_body_position_) / last_dt_ : Vec3{0};
+  if (engine::Length(velocity) > kWarpSpeed) {
+    swing_.Reset();
+    velocity = Vec3{0};
+  }
+  swing_.Step(skeleton_, last_dt_, transform().InverseTransformDirection(velocity), pose_, model_);
+  last_body_position_ = here;
 }
 
 void Animator::RunIK() {

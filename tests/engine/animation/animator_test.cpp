@@ -125,3 +125,25 @@ TEST_F(AnimatorStates, AMissingParameterIsLoggedAndReadsAsUnset) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(AnimatorStates, AnUpperLayerPosesOnlyItsBonesByItsWeight) {
+  auto c = SmallController(std::make_shared<Clip>(
+      Clip("legs", 1.0f, Loop::Yes).Key(0, {{Bone::UpperLegL, {-30, 0, 0}}, {Bone::UpperArmR, {10, 0, 0}}})));
+  Layer& arms = c->AddLayer("Arms");
+  arms.mask = {Bone::UpperArmR};
+  arms.weight = 0.5f;
+  arms.AddState("wave", std::make_shared<Clip>(
+                            Clip("wave", 1.0f, Loop::Yes)
+                                .Key(0, {{Bone::UpperArmR, {-150, 0, 0}}, {Bone::UpperLegL, {0, 0, 0}}})));
+  Animator& anim = MakeAnimator(c);
+  Run(1);
+  EXPECT_NEAR(ToEuler(anim.pose()[Bone::UpperLegL]).x, 330, 0.1f);       // the base layer's -30 stands
+  EXPECT_NEAR(ToEuler(anim.pose()[Bone::UpperArmR]).x, 360 - 70, 0.1f);  // halfway from 10 to -150
+  EXPECT_TRUE(anim.GetCurrentState(1).IsName("Arms.wave"));
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -78,3 +78,35 @@ TEST_F(BodyFixture, BoneObjectsFollowTheirBonesEveryFrame) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(BodyFixture, HairTrailsBehindARunAndSettlesWhenTheBodyStops) {
+  Animator& anim = MakeAnimator(SmallController(std::make_shared<Clip>("still", 1.0f, Loop::Yes)));
+  auto hair_direction = [&] {
+    return anim.model_pose().rotation[Index(Bone::HairBack)] *
+           Normalized(anim.skeleton().RestOffset(Bone::HairBack));
+  };
+  Run(1);
+  const Vec3 rest = hair_direction();
+  for (int i = 0; i < 30; ++i) {
+    body.transform().Translate({0, 0, 6 / 60.f});
+    Run(1);
+  }
+  const Vec3 running = hair_direction();
+  EXPECT_GT(Angle(running, rest), 5);
+  EXPECT_LT(running.z, rest.z);  // it streams back, against the run
+  EXPECT_LE(Angle(running, rest), SwingBones::kMaxDegrees + 0.5f);
+
+  Run(180);
+  EXPECT_LT(Angle(hair_direction(), rest), 1);
+
+  // A warp across the town is not felt.
+  body.transform().Translate({0, 0, 200});
+  Run(1);
+  EXPECT_LT(Angle(hair_direction(), rest), 1);
+}
+
+}  // namespace
+}  // namespace engine::testing
