@@ -123,12 +123,6 @@ TEST_F(AnimatorStates, AMissingParameterIsLoggedAndReadsAsUnset) {
   EXPECT_EQ(anim.GetInteger("ActionNo"), -1);
 }
 
-}  // namespace
-}  // namespace engine::testing
-
-namespace engine::testing {
-namespace {
-
 TEST_F(AnimatorStates, AnUpperLayerPosesOnlyItsBonesByItsWeight) {
   auto c = SmallController(std::make_shared<Clip>(
       Clip("legs", 1.0f, Loop::Yes).Key(0, {{Bone::UpperLegL, {-30, 0, 0}}, {Bone::UpperArmR, {10, 0, 0}}})));

@@ -76,12 +76,6 @@ TEST_F(BodyFixture, BoneObjectsFollowTheirBonesEveryFrame) {
   EXPECT_NEAR(head.transform().position().y, 1 + 0.8f * 1.6f, 0.1f);
 }
 
-}  // namespace
-}  // namespace engine::testing
-
-namespace engine::testing {
-namespace {
-
 TEST_F(BodyFixture, HairTrailsBehindARunAndSettlesWhenTheBodyStops) {
   Animator& anim = MakeAnimator(SmallController(std::make_shared<Clip>("still", 1.0f, Loop::Yes)));
   auto hair_direction = [&] {
