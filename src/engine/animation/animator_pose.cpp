@@ -1,0 +1,119 @@
+// The pose half of the Animator: sampling the clips of every layer, the
+// inverse-kinematics pass and handing the result to the renderer and the bone objects.
+
+#include <functional>
+
+#include "engine/animation/animation_system.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ik.h"
+#include "engine/scene/game.h"
+
+namespace engine {
+namespace {
+
+float SmoothStep(float t) { return t * t * (3 - 2 * t); }
+// Faster than anyone runs or drives: a warp, which the hair should not feel.
+constexpr float kWarpSpeed = 40;
+
+}  // namespace
+
+void Animator::OnEnable() {
+  if (auto* system = game().Get<AnimationSystem>()) system->Register(*this);
+}
+
+void Animator::SamplePlaying(int layer, const Playing& playing, Pose& pose) const {
+  if (const auto& clip = StateOf(layer, playing.state).clip)
+    clip->Sample(static_cast<float>(playing.time), skeleton_.height(), pose);
+}
+
+void Animator::Evaluate() {
+  Pose result;
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    const int layer = static_cast<int>(i);
+    const LayerRun& run = layers_[i];
+    const Layer& def = controller_->layers()[i];
+    // The base starts from rest; a layer above starts from what is below it,
+    // so the bones it does not animate stay as they are.
+    const Pose start = layer == 0 ? Pose{} : result;
+    Pose mine = start;
+    SamplePlaying(layer, run.current, mine);
+    if (run.next) {
+      Pose to = start;
+      SamplePlaying(layer, *run.next, to);
+      mine = Blend(mine, to, SmoothStep(TransitionProgress(layer)));
+    }
+    if (layer == 0) {
+      result = mine;
+      continue;
+    }
+    const float w = Clamp01(def.weight);
+    if (def.mask.empty()) {
+      result = Blend(result, mine, w);
+    } else {
+      for (Bone b : def.mask) result[b] = glm::slerp(result[b], mine[b], w);
+    }
+  }
+  pose_ = result;
+  model_ = skeleton_.Solve(pose_);
+
+  // The swing follows the body between two poses in a row; after a pause in
+  // posing (unseen, or just made) it starts again at rest.
+  const Vec3 here = transform().position();
+  const bool posed_last_frame = posed_frame_ && *posed_frame_ + 1 == game().time().frame;
+  if (!posed_last_frame || last_dt_ <= 0) swing_.Reset();
+  Vec3 velocity = posed_last_frame && last_dt_ > 0 ? (here - last_body_position_) / last_dt_ : Vec3{0};
+  if (engine::Length(velocity) > kWarpSpeed) {
+    swing_.Reset();
+    velocity = Vec3{0};
+  }
+  swing_.Step(skeleton_, last_dt_, transform().InverseTransformDirection(velocity), pose_, model_);
+  last_body_position_ = here;
+}
+
+void Animator::RunIK() {
+  look_at_.weight = 0;
+  const auto& layers = controller_->layers();
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (!layers[i].ik_pass) continue;
+    for (const auto& c : object().components())
+      if (auto* hook = dynamic_cast<AnimatorIK*>(c.get()); hook && c->enabled())
+        hook->OnAnimatorIK(*this, static_cast<int>(i));
+  }
+  ApplyLookAt(skeleton_, pose_, model_, look_at_, transform().InverseTransformPoint(look_at_.position));
+  if (auto* solver = object().GetComponent<FullBodyIK>(); solver && solver->enabled()) solver->Solve(*this);
+}
+
+void Animator::Publish() {
+  for (int b = 0; b < kBoneCount; ++b) matrices_[b] = model_.Matrix(static_cast<Bone>(b));
+  // Listed parents first, so a bone object under another lands where its bone is.
+  for (const Attachment& a : attachments_)
+    if (Object* o = a.object.get()) o->transform().SetPose(BonePosition(a.bone), BoneRotation(a.bone));
+  posed_frame_ = game().time().frame;
+}
+
+Vec3 Animator::BonePosition(Bone b) const { return transform().TransformPoint(model_.position[Index(b)]); }
+
+Quat Animator::BoneRotation(Bone b) const {
+  return glm::normalize(transform().rotation() * model_.rotation[Index(b)]);
+}
+
+Object* Animator::BoneObject(Bone b) const {
+  for (const Attachment& a : attachments_)
+    if (a.bone == b && a.object) return a.object.get();
+  return nullptr;
+}
+
+void Animator::RebindAttachments() {
+  attachments_.clear();
+  std::function<void(Object&)> walk = [&](Object& o) {
+    for (Object* child : o.children()) {
+      // Another body's bones are its own business.
+      if (child->GetComponent<Animator>()) continue;
+      if (auto bone = AttachmentBone(child->name())) attachments_.push_back({child, *bone});
+      walk(*child);
+    }
+  };
+  walk(object());
+}
+
+}  // namespace engine

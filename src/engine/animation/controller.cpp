@@ -1,0 +1,67 @@
+#include "engine/animation/controller.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+Transition& Transition::When(std::string parameter, Test test, float threshold) {
+  conditions.push_back({std::move(parameter), test, threshold});
+  return *this;
+}
+
+AnimState& Layer::AddState(std::string name, std::shared_ptr<const Clip> clip, float speed) {
+  AnimState s;
+  s.full_name = name_ + "." + name;
+  s.name = std::move(name);
+  s.clip = std::move(clip);
+  s.speed = speed;
+  states_.push_back(std::move(s));
+  return states_.back();
+}
+
+std::optional<int> Layer::FindState(std::string_view name) const {
+  for (size_t i = 0; i < states_.size(); ++i)
+    if (states_[i].name == name || states_[i].full_name == name) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+int Layer::RequireState(std::string_view name) const {
+  // A misspelt state is a mistake in the game's data, found when it is built.
+  if (auto i = FindState(name)) return *i;
+  throw std::invalid_argument("no animation state " + std::string(name) + " in " + name_);
+}
+
+void Layer::SetDefault(std::string_view state) { default_state_ = RequireState(state); }
+
+Transition& Layer::AddTransition(std::string_view from, std::string_view to) {
+  Transition t;
+  t.from = RequireState(from);
+  t.to = RequireState(to);
+  transitions_.push_back(std::move(t));
+  return transitions_.back();
+}
+
+Transition& Layer::AddAnyTransition(std::string_view to) {
+  Transition t;
+  t.to = RequireState(to);
+  transitions_.push_back(std::move(t));
+  return transitions_.back();
+}
+
+Layer& AnimatorController::AddLayer(std::string name) {
+  layers_.emplace_back(std::move(name));
+  return layers_.back();
+}
+
+void AnimatorController::Add(std::string name, ParameterType type, float value) {
+  if (FindParameter(name)) throw std::invalid_argument("animation parameter " + name + " added twice");
+  parameters_.push_back({std::move(name), type, value});
+}
+
+std::optional<int> AnimatorController::FindParameter(std::string_view name) const {
+  for (size_t i = 0; i < parameters_.size(); ++i)
+    if (parameters_[i].name == name) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/animation/swing.h"
+
+#include <algorithm>
+
+#include "engine/animation/ik.h"
+
+namespace engine {
+
+void SwingBones::Reset() {
+  lag_.fill(Vec3{0});
+  rate_.fill(Vec3{0});
+}
+
+void SwingBones::Step(const Skeleton& skeleton, float dt, Vec3 velocity, Pose& pose, ModelPose& model) {
+  if (dt <= 0 || !IsFinite(velocity)) return;
+  // Long frames would make the spring explode: step it in small slices.
+  constexpr float kSlice = 1 / 120.0f;
+  const Vec3 target = -velocity * (kDrag * skeleton.height());
+  for (float left = std::min(dt, 0.1f); left > 1e-6f; left -= kSlice) {
+    const float h = std::min(left, kSlice);
+    for (int i = 0; i < kCount; ++i) {
+      rate_[i] += (kStiffness * (target - lag_[i]) - kDamping * rate_[i]) * h;
+      lag_[i] += rate_[i] * h;
+    }
+  }
+  for (int i = 0; i < kCount; ++i) {
+    const Bone bone = static_cast<Bone>(kFirst + i);
+    const auto parent = Skeleton::Parent(bone);
+    // The lock runs from its root along its rest direction, a tenth of the height long.
+    const Vec3 along =
+        model.rotation[Index(*parent)] * Normalized(skeleton.RestOffset(bone)) * (0.1f * skeleton.height());
+    Vec3 lag = lag_[i] - along * (glm::dot(lag_[i], along) / glm::dot(along, along));
+    Quat turn = FromTo(along, along + lag);
+    const float angle = glm::degrees(glm::angle(turn));
+    if (angle > kMaxDegrees) turn = glm::slerp(kIdentity, turn, kMaxDegrees / angle);
+    pose[bone] = LocalFromModel(model, bone, glm::normalize(turn * model.rotation[Index(bone)]));
+  }
+  skeleton.SolveBelow(pose, static_cast<Bone>(kFirst), model);
+}
+
+}  // namespace engine
