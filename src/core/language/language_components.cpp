@@ -1,27 +1,18 @@
 #include "core/language/language_components.h"
 
 #include "engine/scene/object.h"
-
-namespace {
-
-// The target is a component of the same object that also implements the interface.
-template <class Target>
-Target* FindTarget(engine::Object& object) {
-  for (const auto& c : object.components())
-    if (auto* t = dynamic_cast<Target*>(c.get())) return t;
-  return nullptr;
-}
-
-}  // namespace
+#include "engine/ui/text.h"
 
 void LanguageImageComponent::ChangLanguage(int language) {
-  if (auto* image = FindTarget<SpriteTarget>(object()))
-    image->SetSprite(language != 0 ? EnglishSprite : ChineseSprite);
+  if (auto* image = object().GetComponent<engine::ui::Image>())
+    image->sprite = language != 0 ? EnglishSprite : ChineseSprite;
 }
 
 void LanguageTextComponent::ChangLanguage(int language) {
   const bool english = language != 0;
-  if (auto* text = FindTarget<TextTarget>(object())) text->SetText(english ? EnglishText : ChineseText);
+  // A rich text is a text too; that one belongs to LanguageTextMeshComponent.
+  if (auto* text = object().GetComponent<engine::ui::Text>(); text && !dynamic_cast<engine::ui::RichText*>(text))
+    text->text = english ? EnglishText : ChineseText;
   if (isMovePos && moveObj) {
     engine::Vec3 p = moveObj->transform().local_position();
     p.x = static_cast<float>(english ? English_X : Chinese_X);
@@ -30,6 +21,5 @@ void LanguageTextComponent::ChangLanguage(int language) {
 }
 
 void LanguageTextMeshComponent::ChangLanguage(int language) {
-  if (auto* text = FindTarget<RichTextTarget>(object()))
-    text->SetRichText(language != 0 ? EnglishText : ChineseText);
+  if (auto* text = object().GetComponent<engine::ui::RichText>()) text->text = language != 0 ? EnglishText : ChineseText;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Components that swap what an interface element shows between the two
-// languages. Each writes into a target on its own object, found on first use:
-// the interface kit's text, rich text and image connect by implementing these
-// small interfaces (or through an adapter component beside them). The target is
+// languages: the text, rich text or image on their own object. The target is
 // looked up at every switch rather than kept, since it may be replaced.
 
 #include <string>
@@ -10,35 +8,18 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 class Object;
 }
 
-class TextTarget {
- public:
-  virtual ~TextTarget() = default;
-  virtual void SetText(std::string_view text) = 0;
-};
-
-class RichTextTarget {
- public:
-  virtual ~RichTextTarget() = default;
-  virtual void SetRichText(std::string_view text) = 0;
-};
-
-class SpriteTarget {
- public:
-  virtual ~SpriteTarget() = default;
-  virtual void SetSprite(std::string_view sprite) = 0;
-};
-
 // Each ChangLanguage(language) shows the English form when `language` is not
 // 0 (Chinese), the Chinese form otherwise.
 class LanguageImageComponent final : public engine::Component {
  public:
-  std::string ChineseSprite;
-  std::string EnglishSprite;
+  engine::ui::Sprite ChineseSprite;
+  engine::ui::Sprite EnglishSprite;
 
   void ChangLanguage(int language);
 };

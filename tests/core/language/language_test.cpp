@@ -8,22 +8,17 @@
 #include "core/language/language_components.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/game.h"
+#include "engine/ui/text.h"
 
 namespace {
 
-// Stands in for the interface kit's text and image.
-struct FakeText final : engine::Component, TextTarget {
-  std::string shown = "as built";
-  void SetText(std::string_view text) override { shown = text; }
-};
-struct FakeRichText final : engine::Component, RichTextTarget {
-  std::string shown;
-  void SetRichText(std::string_view text) override { shown = text; }
-};
-struct FakeImage final : engine::Component, SpriteTarget {
-  std::string shown;
-  void SetSprite(std::string_view sprite) override { shown = sprite; }
-};
+// Two halves of one picture stand for the two languages' sprites.
+engine::ui::Sprite Half(float left) {
+  engine::ui::Sprite sprite;
+  sprite.uv = {engine::Vec2{left, 0}, engine::Vec2{left + 0.5f, 1}};
+  return sprite;
+}
+float ShownHalf(const engine::ui::Image& image) { return image.sprite.uv.min.x; }
 
 struct LanguageScene {
   engine::Game game;
@@ -43,7 +38,7 @@ struct LanguageScene {
 
   void BuildMenu(engine::Game& g) {
     engine::Object& label = g.Create("label");
-    label.AddComponent<FakeText>();
+    label.AddComponent<engine::ui::Text>("as built");
     auto& text = label.AddComponent<LanguageTextComponent>();
     text.ChineseText = "开始";
     text.EnglishText = "Start";
@@ -55,19 +50,19 @@ struct LanguageScene {
     engine::Object& panel = g.Create("panel");  // closed: opened later
     panel.SetActive(false);
     engine::Object& title = g.Create("title", &panel);
-    title.AddComponent<FakeRichText>();
+    title.AddComponent<engine::ui::RichText>();
     auto& rich = title.AddComponent<LanguageTextMeshComponent>();
     rich.ChineseText = "<b>设置</b>";
     rich.EnglishText = "<b>Options</b>";
     engine::Object& badge = g.Create("badge", &panel);
-    badge.AddComponent<FakeImage>();
+    badge.AddComponent<engine::ui::Image>();
     auto& image = badge.AddComponent<LanguageImageComponent>();
-    image.ChineseSprite = "badge_zh";
-    image.EnglishSprite = "badge_en";
+    image.ChineseSprite = Half(0);
+    image.EnglishSprite = Half(0.5f);
 
     engine::Object& fixed = g.Create("fixed");
     fixed.transform().SetLocalPosition({7, 1, 2});
-    fixed.AddComponent<FakeText>();
+    fixed.AddComponent<engine::ui::Text>();
     auto& still = fixed.AddComponent<LanguageTextComponent>();
     still.EnglishText = "Back";
     still.ChineseText = "返回";
@@ -76,10 +71,8 @@ struct LanguageScene {
     still.moveObj = &fixed;
   }
 
-  template <class T>
-  std::string Shown(const char* name) {
-    return FindAny(name)->template GetComponent<T>()->shown;
-  }
+  std::string Shown(const char* name) { return FindAny(name)->GetComponent<engine::ui::Text>()->text; }
+  float ShownSprite(const char* name) { return ShownHalf(*FindAny(name)->GetComponent<engine::ui::Image>()); }
   // Searches by name skip closed panels; this one does not.
   engine::Object* FindAny(const char* name) {
     for (auto* t : game.FindObjectsOfType<engine::Component>(true))
@@ -107,18 +100,18 @@ TEST(Language, TheStoredPreferenceChoosesAtStart) {
 TEST(Language, EverySceneLoadPushesItIntoTextsImagesAndClosedPanels) {
   LanguageScene scene(1);
   scene.game.LoadSceneNow("menu");
-  EXPECT_EQ(scene.Shown<FakeText>("label"), "Start");
+  EXPECT_EQ(scene.Shown("label"), "Start");
   EXPECT_EQ(scene.FindAny("label")->transform().local_position().x, 25);
-  EXPECT_EQ(scene.Shown<FakeRichText>("title"), "<b>Options</b>");
-  EXPECT_EQ(scene.Shown<FakeImage>("badge"), "badge_en");
+  EXPECT_EQ(scene.Shown("title"), "<b>Options</b>");
+  EXPECT_EQ(scene.ShownSprite("badge"), 0.5f);
 
   LanguageManager::mLanguage = Language::Chinese;  // as the option screen switches it
   LanguageManager::ChangLanguge(scene.game);
-  EXPECT_EQ(scene.Shown<FakeText>("label"), "开始");
+  EXPECT_EQ(scene.Shown("label"), "开始");
   EXPECT_EQ(scene.FindAny("label")->transform().local_position().x, -40);
-  EXPECT_EQ(scene.Shown<FakeRichText>("title"), "<b>设置</b>");
-  EXPECT_EQ(scene.Shown<FakeImage>("badge"), "badge_zh");
-  EXPECT_EQ(scene.Shown<FakeText>("fixed"), "返回");
+  EXPECT_EQ(scene.Shown("title"), "<b>设置</b>");
+  EXPECT_EQ(scene.ShownSprite("badge"), 0.0f);
+  EXPECT_EQ(scene.Shown("fixed"), "返回");
   EXPECT_EQ(scene.FindAny("fixed")->transform().local_position(), engine::Vec3(7, 1, 2))
       << "without isMovePos only the text changes";
 }

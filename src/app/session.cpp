@@ -1,0 +1,136 @@
+#include "app/session.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include <SDL.h>
+
+#include "content/scenes.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/desktop_host.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/game.h"
+#include "engine/ui/ui_system.h"
+
+namespace app {
+
+namespace {
+
+// Fingers and typed text go from the input layer to the interface kit.
+class UiSink final : public engine::input::PointerSink {
+ public:
+  explicit UiSink(engine::ui::UiSystem& ui) : ui_(ui) {}
+  void PointerDown(int64_t p, float x, float y) override { ui_.PointerDown(static_cast<int>(p), x, y); }
+  void PointerMove(int64_t p, float x, float y) override { ui_.PointerMove(static_cast<int>(p), x, y); }
+  void PointerUp(int64_t p, float x, float y) override { ui_.PointerUp(static_cast<int>(p), x, y); }
+  void Scroll(float dy) override { ui_.Scroll(dy); }
+  bool text_focus() const override { return ui_.text_focus(); }
+  void TextInput(std::string_view utf8) override { ui_.TextInput(utf8); }
+  void Backspace() override { ui_.Backspace(); }
+  void Submit() override { ui_.Submit(); }
+
+ private:
+  engine::ui::UiSystem& ui_;
+};
+
+std::filesystem::path ChooseDataFolder(const std::filesystem::path& wanted) {
+  std::filesystem::path folder = wanted;
+  if (folder.empty()) {
+    char* pref = SDL_GetPrefPath("Wendaloo", "Wendaloo");
+    if (!pref) throw std::runtime_error("There is no per-user data folder; start the game with --data-dir.");
+    folder = pref;
+    SDL_free(pref);
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  // A folder that takes no file would lose every save: say so before play.
+  const auto probe = folder / ".wendaloo-write-test";
+  { std::ofstream(probe) << "ok"; }
+  if (!std::filesystem::exists(probe, ec))
+    throw std::runtime_error("The data folder " + folder.string() + " cannot be written.");
+  std::filesystem::remove(probe, ec);
+  return folder;
+}
+
+}  // namespace
+
+struct Session::Events {
+  std::unique_ptr<UiSink> sink;
+  std::unique_ptr<engine::input::SdlInput> sdl;
+};
+
+Session::Session(const SessionOptions& options) : events_(std::make_unique<Events>()) {
+  if (options.hidden) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  data_dir_ = ChooseDataFolder(options.data_dir);
+  engine::SetDataFolder(data_dir_);
+  engine::Preferences::Reload();
+
+  engine::render::WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.fullscreen = options.fullscreen;
+  window.hidden = options.hidden;
+  try {
+    window_ = std::make_unique<engine::render::Window>(window);
+  } catch (const std::runtime_error& e) {
+    if (!options.hidden && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) throw NoDisplay(e.what());
+    throw;
+  }
+
+  game_ = std::make_unique<engine::Game>(options.seed);
+  engine::Game& g = *game_;
+  // Stage order within the frame follows the order they are added.
+  input_ = &g.AddSystem(std::make_unique<engine::input::Input>());
+  if (options.host == HostKind::Desktop) {
+    host_ = &g.AddSystem<engine::Host>(std::make_unique<engine::DesktopHost>(g, data_dir_));
+  } else {
+    host_ = &g.AddSystem<engine::Host>(std::make_unique<engine::NoHost>());
+  }
+  ui_ = &g.AddSystem(std::make_unique<engine::ui::UiSystem>(g));
+  g.AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
+  g.AddSystem(std::make_unique<engine::audio::AudioSystem>());
+  render_ = &g.AddSystem(std::make_unique<engine::render::RenderSystem>(window_.get()));
+  render_->AddOverlay(*ui_);
+
+  events_->sink = std::make_unique<UiSink>(*ui_);
+  input_->SetPointerSink(events_->sink.get());
+  events_->sdl = std::make_unique<engine::input::SdlInput>(*input_);
+
+  content::RegisterScenes(g);
+  g.LoadSceneNow(options.first_scene);
+}
+
+Session::~Session() {
+  game_.reset();  // components end while the context and systems still exist
+  window_.reset();
+}
+
+bool Session::PumpEvents() {
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) open = false;
+    events_->sdl->HandleEvent(event);
+  }
+  events_->sdl->Update();
+  return open;
+}
+
+void Session::Frame(float seconds) {
+  const auto size = window_->drawable_size();
+  ui_->SetScreenSize(size.x, size.y);
+  game_->Frame(seconds);
+  engine::Preferences::FlushIfDirty();
+}
+
+bool Session::quit_requested() const { return game_->quit_requested(); }
+
+}  // namespace app

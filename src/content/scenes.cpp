@@ -1,0 +1,18 @@
+#include "content/scenes.h"
+
+#include "content/front/front_scenes.h"
+#include "content/world/world_scene.h"
+#include "engine/scene/game.h"
+
+namespace content {
+
+void RegisterScenes(engine::Game& game) {
+  game.RegisterScene("boot", BuildBoot);
+  game.RegisterScene("logo", BuildLogo);
+  game.RegisterScene("title", BuildTitle);
+  game.RegisterScene("load", BuildLoading);
+  game.RegisterScene("world", BuildWorld);
+  game.RegisterScene("main", BuildWorld);  // another name for the gameplay scene
+}
+
+}  // namespace content
