@@ -56,7 +56,10 @@ class RenderTest : public ::testing::Test {
 
   // Runs one frame that is captured, and reads the picture back.
   std::shared_ptr<Texture> Shot() {
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / "render-test.png").string();
+    // One file per test: tests run side by side.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".png";
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
     std::filesystem::remove(path);
     render.Capture(path);
     game.Frame(1 / 60.0f);
