@@ -108,7 +108,7 @@ uniform float u_width;
 out vec3 v_world;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
-  float grow = clamp(distance(world.xyz, u_camera_position) / 10.0, 0.3, 3.0);
+  float grow = clamp(distance(world.xyz, u_camera_position) / 10.0, 0.25, 4.0);
   world.xyz += normalize(u_normal_matrix * a_outline_normal) * u_width * grow;
   v_world = world.xyz;
   gl_Position = u_view_projection * world;
@@ -144,7 +144,7 @@ void main() {
 constexpr Vec4 kWhite{1};
 constexpr Vec4 kInk{0x4a / 255.0f, 0x34 / 255.0f, 0x44 / 255.0f, 1};  // the outline's plum-brown
 // The shade is a cooler tint of the colour, never grey.
-constexpr Vec4 kCoolShade{0.78f, 0.8f, 0.96f, 1};
+constexpr Vec4 kCoolShade{0.84f, 0.86f, 0.96f, 1};
 
 std::map<std::string, ShaderSource, std::less<>>& Library() {
   static std::map<std::string, ShaderSource, std::less<>> library = [] {
@@ -170,7 +170,7 @@ std::map<std::string, ShaderSource, std::less<>>& Library() {
          ShaderKind::Surface,
          std::string(kOutlineVertex),
          fog + std::string(kOutlineFragment),
-         {{"colour", kInk}, {"width", 0.025f}}});
+         {{"colour", kInk}, {"width", 0.05f}}});
     add({"screen/copy", ShaderKind::Screen, "", std::string(kCopyFragment), {}});
     add({"screen/fade",
          ShaderKind::Screen,
