@@ -33,19 +33,27 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   return {(ndc.x + 1) * 0.5f * pixel_size_.x, (ndc.y + 1) * 0.5f * pixel_size_.y, depth_ahead};
 }
 
-bool Camera::Sees(Vec3 centre, float radius, int layer) const {
+ViewVolume ViewVolume::FromMatrix(const Mat4& m) {
+  // Each plane is the last row of the matrix plus or minus one of the others.
+  const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]}, row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+  const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]}, row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+  ViewVolume volume;
+  volume.planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+  for (Vec4& plane : volume.planes) plane /= Length(Vec3(plane));
+  return volume;
+}
+
+bool ViewVolume::Contains(Vec3 centre, float radius) const {
+  for (const Vec4& plane : planes)
+    if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
+  return true;
+}
+
+bool Camera::Sees(const ViewVolume& volume, Vec3 centre, float radius, int layer) const {
   if (layer < 0 || layer >= kLayerCount || !(culling_mask & (1u << layer))) return false;
   const float cull = layer_cull_distances[layer];
   if (cull > 0 && Distance(centre, transform().position()) - radius > cull) return false;
-  // The six planes of the view volume, each as rows of the matrix added or taken away.
-  const Mat4 m = ViewProjection();
-  const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]}, row1{m[0][1], m[1][1], m[2][1], m[3][1]};
-  const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]}, row3{m[0][3], m[1][3], m[2][3], m[3][3]};
-  for (const Vec4& plane : {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2}) {
-    const float length = Length(Vec3(plane));
-    if ((glm::dot(Vec3(plane), centre) + plane.w) / length < -radius) return false;
-  }
-  return true;
+  return volume.Contains(centre, radius);
 }
 
 }  // namespace engine::render

@@ -20,6 +20,13 @@ struct Ray {
   Vec3 direction{0, 0, 1};  // unit length
 };
 
+// The six planes of a view, worked out once and tested against many spheres.
+struct ViewVolume {
+  std::array<Vec4, 6> planes{};  // inside where dot(xyz, p) + w >= 0; xyz has unit length
+  static ViewVolume FromMatrix(const Mat4& view_projection);
+  bool Contains(Vec3 centre, float radius) const;
+};
+
 class Camera final : public Component {
  public:
   float field_of_view = 60;  // vertical, degrees
@@ -46,8 +53,10 @@ class Camera final : public Component {
   // x, y in pixels from the bottom left; z the distance in front of the camera.
   Vec3 WorldToScreenPoint(Vec3 world) const;
 
-  // Whether a sphere on `layer` is inside the view and its layer's distance.
-  bool Sees(Vec3 centre, float radius, int layer) const;
+  ViewVolume Volume() const { return ViewVolume::FromMatrix(ViewProjection()); }
+  // Whether a sphere on `layer` is inside the view (its volume) and within its layer's distance.
+  bool Sees(const ViewVolume& volume, Vec3 centre, float radius, int layer) const;
+  bool Sees(Vec3 centre, float radius, int layer) const { return Sees(Volume(), centre, radius, layer); }
 
  private:
   Vec2 pixel_size_{1280, 720};

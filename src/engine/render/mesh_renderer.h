@@ -42,6 +42,8 @@ class MeshRenderer final : public Component {
 
   // Where the mesh is drawn: the object's world pose, or the blended one of a pose source above it.
   Mat4 DrawMatrix(float physics_blend) const;
+  // A sphere around the mesh placed by `draw_matrix`: xyz the centre, w the radius.
+  Vec4 BoundingSphere(const Mat4& draw_matrix) const;
 
  private:
   friend class RenderSystem;

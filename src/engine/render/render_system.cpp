@@ -60,17 +60,16 @@ void RenderSystem::UpdateVisibility(Game& game) {
   const float blend = game.time().physics_blend;
   std::vector<Ref<MeshRenderer>> now;
   std::unordered_set<const MeshRenderer*> seen;
-  if (camera)
+  if (camera) {
+    const ViewVolume volume = camera->Volume();
     for (MeshRenderer* r : game.FindObjectsOfType<MeshRenderer>()) {
       if (!r->mesh) continue;
-      const Mat4 m = r->DrawMatrix(blend);
-      const Vec3 centre = Vec3(m * Vec4((r->mesh->bounds_min + r->mesh->bounds_max) * 0.5f, 1));
-      const float scale = std::max({Length(Vec3(m[0])), Length(Vec3(m[1])), Length(Vec3(m[2]))});
-      const float radius = Length(r->mesh->bounds_max - r->mesh->bounds_min) * 0.5f * scale;
-      if (!camera->Sees(centre, radius, r->object().layer())) continue;
+      const Vec4 sphere = r->BoundingSphere(r->DrawMatrix(blend));
+      if (!camera->Sees(volume, Vec3(sphere), sphere.w, r->object().layer())) continue;
       now.emplace_back(r);
       seen.insert(r);
     }
+  }
 
   // The steps may destroy or add things: work from handles gathered first.
   auto tell = [](MeshRenderer& r, void (Component::*step)()) {
