@@ -23,6 +23,9 @@ struct View {
   Vec3 camera_position{0};
   const SunLight* sun = nullptr;
   const FogSettings* fog = nullptr;
+  unsigned shadow_map = 0;
+  Mat4 shadow_matrix{1};
+  float shadow_strength = 0;
 };
 
 struct Item {
@@ -40,6 +43,12 @@ void SetViewUniforms(const GpuProgram& p, const View& view) {
   glUniform3fv(p.at.fog_colour, 1, glm::value_ptr(view.fog->colour));
   const Vec2 range = view.fog->enabled ? Vec2{view.fog->start, view.fog->end} : Vec2{0, 0};
   glUniform2fv(p.at.fog_range, 1, glm::value_ptr(range));
+  // A shadow sampler must always have a depth picture behind it, even when unused.
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, view.shadow_map);
+  glUniform1i(p.at.shadow_map, kShadowUnit);
+  glUniformMatrix4fv(p.at.shadow_matrix, 1, GL_FALSE, glm::value_ptr(view.shadow_matrix));
+  glUniform1f(p.at.shadow_strength, view.shadow_strength);
 }
 
 }  // namespace
@@ -55,6 +64,7 @@ void RenderSystem::Draw(Game& game) {
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   if (gpu.camera_targets.size() < cameras.size()) gpu.camera_targets.resize(cameras.size());
 
+  DrawShadows(game);
   gpu.frame_target.Ensure(size, false);
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.frame_target.framebuffer);
   glViewport(0, 0, size.x, size.y);
@@ -95,7 +105,13 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const View view{camera.ViewProjection(), camera.transform().position(), &sun_, &fog_};
+  const View view{camera.ViewProjection(),
+                  camera.transform().position(),
+                  &sun_,
+                  &fog_,
+                  gpu.shadow_map.depth,
+                  shadow_matrix_,
+                  shadow_strength_};
   const float blend = game.time().physics_blend;
   std::vector<Item> solid, faded;
   for (MeshRenderer* r : game.FindObjectsOfType<MeshRenderer>()) {

@@ -128,6 +128,38 @@ void RenderTarget::Ensure(glm::ivec2 wanted, bool with_depth) {
     Log("framebuffer of {}x{} is incomplete", size.x, size.y);
 }
 
+void ShadowMap::Release() {
+  if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  if (depth) glDeleteTextures(1, &depth);
+  framebuffer = depth = 0;
+  size = 0;
+}
+
+void ShadowMap::Ensure(int wanted) {
+  if (framebuffer && size == wanted) return;
+  Release();
+  size = wanted;
+  glGenTextures(1, &depth);
+  glBindTexture(GL_TEXTURE_2D, depth);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  // Linear comparisons give four-tap soft edges for free.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Log("shadow map of {} is incomplete", size);
+}
+
 RenderSystem::Gpu::Gpu() {
   const uint8_t pixel[4] = {255, 255, 255, 255};
   glGenTextures(1, &white);
@@ -188,6 +220,8 @@ GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source) {
     at.opacity = locate("u_opacity"), at.source = locate("u_source"),
     at.source_size = locate("u_source_size");
     at.time = locate("u_time");
+    at.shadow_map = locate("u_shadow_map"), at.shadow_matrix = locate("u_shadow_matrix");
+    at.shadow_strength = locate("u_shadow_strength");
     for (const ShaderProperty& p : source.properties) {
       const std::string uniform = "u_" + p.name;
       program.properties.emplace_back(locate(uniform.c_str()), locate((uniform + "_st").c_str()));

@@ -35,6 +35,20 @@ struct RenderTarget {
   glm::ivec2 size{0};
 };
 
+// The sun's depth picture, read back with comparisons.
+struct ShadowMap {
+  ShadowMap() = default;
+  ShadowMap(const ShadowMap&) = delete;
+  ShadowMap& operator=(const ShadowMap&) = delete;
+  ~ShadowMap() { Release(); }
+  void Ensure(int wanted);
+  void Release();
+
+  unsigned framebuffer = 0;
+  unsigned depth = 0;
+  int size = 0;
+};
+
 struct GpuMesh {
   std::weak_ptr<const Mesh> owner;
   unsigned long long version = 0;
@@ -56,11 +70,15 @@ struct GpuProgram {
   struct {
     int model = -1, normal_matrix = -1, view_projection = -1, camera_position = -1;
     int sun_direction = -1, sun_colour = -1, ambient = -1, fog_colour = -1, fog_range = -1, opacity = -1;
+    int shadow_map = -1, shadow_matrix = -1, shadow_strength = -1;
     int source = -1, source_size = -1, time = -1;
   } at;
   // Per shader property, in the shader's order: the value's uniform and a texture's offset and scale.
   std::vector<std::pair<int, int>> properties;
 };
+
+// The texture unit the shadow map stays on, clear of the materials' own.
+inline constexpr int kShadowUnit = 7;
 
 // Writes RGBA rows, bottom row first as GL reads them, to a PNG file top row first.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& bottom_up);
@@ -90,7 +108,10 @@ struct RenderSystem::Gpu {
   Material copy{"screen/copy"};     // lays each camera's picture over the frame
   std::vector<RenderTarget> camera_targets;
   RenderTarget effect_target;
-  RenderTarget frame_target;  // cameras composed, then overlays; shown or captured
+  RenderTarget frame_target;
+  ShadowMap shadow_map;
+  Material depth{
+      "depth"};  // draws the sun's depth picture  // cameras composed, then overlays; shown or captured
 };
 
 }  // namespace engine::render

@@ -37,6 +37,14 @@ struct FogSettings {
   float end = 220;   // and where it hides everything
 };
 
+// The sun's shadows, over a square around what the main camera looks at.
+struct ShadowSettings {
+  bool enabled = true;
+  int resolution = 1024;  // texels along each side of the sun's depth picture
+  float range = 30;       // half the square's side, metres
+  float strength = 1;     // 0 none, 1 the full shade tone
+};
+
 struct FrameStats {
   int draw_calls = 0;
   long long triangles = 0;
@@ -67,6 +75,7 @@ class RenderSystem final : public System {
 
   SunLight& sun() { return sun_; }
   FogSettings& fog() { return fog_; }
+  ShadowSettings& shadows() { return shadows_; }
   const FrameStats& stats() const { return stats_; }
   // The ink line drawn around renderers whose outline is on: "colour", "width".
   Material& outline_material() { return *outline_material_; }
@@ -78,6 +87,7 @@ class RenderSystem final : public System {
   struct Gpu;
   void UpdateVisibility(Game& game);
   void Draw(Game& game);
+  void DrawShadows(Game& game);
   void DrawCamera(Game& game, Camera& camera, size_t index);
   void Present();
 
@@ -91,6 +101,9 @@ class RenderSystem final : public System {
   std::string capture_path_;
   SunLight sun_;
   FogSettings fog_;
+  ShadowSettings shadows_;
+  Mat4 shadow_matrix_{1};  // world to the sun's depth picture, this frame
+  float shadow_strength_ = 0;
   FrameStats stats_;
   std::vector<Ref<MeshRenderer>> visible_;
 };

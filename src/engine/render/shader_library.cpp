@@ -65,12 +65,25 @@ uniform vec3 u_sun_direction;
 uniform vec3 u_sun_colour;
 uniform vec3 u_ambient;
 uniform float u_opacity;
+uniform highp sampler2DShadow u_shadow_map;
+uniform mat4 u_shadow_matrix;
+uniform float u_shadow_strength;
 out vec4 o_colour;
+// 1 where the sun reaches, 0 in the shadow of something else.
+float Sunlit(vec3 world) {
+  if (u_shadow_strength <= 0.0) return 1.0;
+  vec4 s = u_shadow_matrix * vec4(world, 1.0);
+  vec3 p = s.xyz / s.w * 0.5 + 0.5;
+  if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+  p.z -= 0.0005;
+  return mix(1.0, texture(u_shadow_map, p), u_shadow_strength);
+}
 void main() {
   vec4 base = u_colour * v_colour * texture(u_texture, v_uv * u_texture_st.zw + u_texture_st.xy);
   float facing = dot(normalize(v_normal), -u_sun_direction);
   // Two tones: lit and shaded meet in a narrow band, never a gradient.
   float lit = smoothstep(u_threshold - u_softness, u_threshold + u_softness, facing);
+  lit = min(lit, Sunlit(v_world));
   vec3 colour = base.rgb * mix(u_shade.rgb * u_ambient, u_sun_colour, lit);
   if (u_fog != 0) colour = ApplyFog(colour, v_world);
   o_colour = vec4(colour, base.a * u_opacity);
@@ -122,6 +135,10 @@ out vec4 o_colour;
 void main() { o_colour = vec4(ApplyFog(u_colour.rgb, v_world), u_colour.a); }
 )";
 
+constexpr std::string_view kDepthFragment = R"(
+void main() {}
+)";
+
 constexpr std::string_view kCopyFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_source;
@@ -171,6 +188,7 @@ std::map<std::string, ShaderSource, std::less<>>& Library() {
          std::string(kOutlineVertex),
          fog + std::string(kOutlineFragment),
          {{"colour", kInk}, {"width", 0.05f}}});
+    add({"depth", ShaderKind::Surface, "", std::string(kDepthFragment), {}});
     add({"screen/copy", ShaderKind::Screen, "", std::string(kCopyFragment), {}});
     add({"screen/fade",
          ShaderKind::Screen,

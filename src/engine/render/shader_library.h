@@ -7,8 +7,9 @@
 // gets `u_name_st` (offset in xy, scale in zw). The render system supplies
 // u_model, u_normal_matrix, u_view_projection, u_camera_position,
 // u_sun_direction, u_sun_colour, u_ambient, u_fog_colour, u_fog_range (start,
-// end; end <= start is no fog) and u_opacity to surface shaders, and u_source,
-// u_source_size and u_time to screen shaders.
+// end; end <= start is no fog), u_opacity and the sun's shadows (u_shadow_map,
+// a sampler2DShadow; u_shadow_matrix; u_shadow_strength, 0 for none) to surface
+// shaders, and u_source, u_source_size and u_time to screen shaders.
 
 #include <memory>
 #include <string>
@@ -51,7 +52,8 @@ struct ShaderSource {
 };
 
 // Built in: "toon" (two tones with a tinted shade, colour, texture, fog),
-// "unlit", "outline" (the inflated back-face hull), "screen/copy" and
+// "unlit", "outline" (the inflated back-face hull), "depth" (the sun's
+// shadow picture), "screen/copy" and
 // "screen/fade" (mixes the picture towards `colour` by `amount`).
 const ShaderSource* FindShader(std::string_view name);
 // Adds a shader, or replaces the one of the same name.

@@ -21,7 +21,8 @@ TEST_F(RenderTest, RedBoxFillsTheMiddleAndTheClearColourTheEdges) {
   for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
     EXPECT_TRUE(Near(shot->Pixel(x, y), kSky)) << x << ", " << y;
   EXPECT_GE(render.stats().draw_calls, 1);
-  EXPECT_EQ(render.stats().triangles, 12 + 1);  // the box, and laying the camera's picture over the frame
+  // The box, its shadow, and laying the camera's picture over the frame.
+  EXPECT_EQ(render.stats().triangles, 12 + 12 + 1);
 }
 
 TEST_F(RenderTest, CaptureIsUprightAndLeftHanded) {
@@ -79,6 +80,30 @@ TEST_F(RenderTest, SeeThroughMixesWithWhatIsBehind) {
   EXPECT_NEAR(half.b, 0.5f, 0.05f);
   renderer.see_through = 1;
   EXPECT_TRUE(Near(Shot()->Pixel(kWidth / 2, kHeight / 2), kSky));
+}
+
+TEST_F(RenderTest, ShadowsFallOnTheGroundAwayFromTheSun) {
+  Object& ground = game.Create("Ground");
+  auto white = std::make_shared<Material>("toon");
+  ground.AddComponent<MeshRenderer>(MeshBuilder().Plane({40, 40}).Build(), white);
+  AddBox({0, 2, 0}, {1, 1, 1, 1});
+  render.sun().direction = Normalized({1, -1, 0});  // the shadow lands 2 along +X
+  camera->transform().SetPosition({0, 8, -4});
+  camera->transform().LookAt({0, 0, 0});
+  game.Frame(0.016f);
+  auto pixel_at = [&](Vec3 world) {
+    const Vec3 p = camera->WorldToScreenPoint(world);
+    return glm::ivec2(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+  };
+  const glm::ivec2 shade = pixel_at({2, 0, 0}), sunny = pixel_at({-2, 0, 0});
+  auto shot = Shot();
+  EXPECT_GT(shot->Pixel(sunny.x, sunny.y).r, shot->Pixel(shade.x, shade.y).r + 0.15f);
+  // The shade is tinted cool, not grey.
+  EXPECT_GT(shot->Pixel(shade.x, shade.y).b, shot->Pixel(shade.x, shade.y).r + 0.1f);
+
+  render.shadows().enabled = false;
+  shot = Shot();
+  EXPECT_TRUE(Near(shot->Pixel(shade.x, shade.y), shot->Pixel(sunny.x, sunny.y)));
 }
 
 TEST_F(RenderTest, FogHidesWhatIsFarAway) {
