@@ -64,13 +64,21 @@ void RenderSystem::Draw(Game& game) {
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   if (gpu.camera_targets.size() < cameras.size()) gpu.camera_targets.resize(cameras.size());
 
-  DrawShadows(game);
+  // Each renderer is placed once for the shadows and every camera.
+  std::vector<Drawable> drawables;
+  const float blend = game.time().physics_blend;
+  for (MeshRenderer* r : game.FindObjectsOfType<MeshRenderer>()) {
+    if (!r->mesh || r->mesh->indices.empty()) continue;
+    const Mat4 model = r->DrawMatrix(blend);
+    drawables.push_back({r, model, r->BoundingSphere(model)});
+  }
+  DrawShadows(game, drawables);
   gpu.frame_target.Ensure(size, false);
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.frame_target.framebuffer);
   glViewport(0, 0, size.x, size.y);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(game, *cameras[i], i);
+  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(game, *cameras[i], i, drawables);
 
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.frame_target.framebuffer);
   for (Overlay* overlay : overlays_) {
@@ -93,7 +101,8 @@ void RenderSystem::Draw(Game& game) {
   gpu.Sweep();
 }
 
-void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index) {
+void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
+                              const std::vector<Drawable>& drawables) {
   Gpu& gpu = *gpu_;
   const glm::ivec2 size = resolution();
   RenderTarget& target = gpu.camera_targets[index];
@@ -112,17 +121,14 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index) {
                   gpu.shadow_map.depth,
                   shadow_matrix_,
                   shadow_strength_};
-  const float blend = game.time().physics_blend;
+  const ViewVolume volume = camera.Volume();
   std::vector<Item> solid, faded;
-  for (MeshRenderer* r : game.FindObjectsOfType<MeshRenderer>()) {
-    if (!r->mesh || r->materials.empty() || r->mesh->indices.empty() || r->see_through >= 1) continue;
-    const Mat4 model = r->DrawMatrix(blend);
-    const Vec3 centre = Vec3(model * Vec4((r->mesh->bounds_min + r->mesh->bounds_max) * 0.5f, 1));
-    const float scale = std::max({Length(Vec3(model[0])), Length(Vec3(model[1])), Length(Vec3(model[2]))});
-    if (!camera.Sees(centre, Length(r->mesh->bounds_max - r->mesh->bounds_min) * 0.5f * scale,
-                     r->object().layer()))
-      continue;
-    (r->see_through > 0 ? faded : solid).push_back({r, model, Distance(centre, view.camera_position)});
+  for (const Drawable& d : drawables) {
+    const MeshRenderer* r = d.renderer;
+    if (r->materials.empty() || r->see_through >= 1) continue;
+    if (!camera.Sees(volume, Vec3(d.sphere), d.sphere.w, r->object().layer())) continue;
+    (r->see_through > 0 ? faded : solid)
+        .push_back({r, d.model, Distance(Vec3(d.sphere), view.camera_position)});
   }
   std::sort(faded.begin(), faded.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
 

@@ -12,6 +12,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/shader_library.h"
 #include "engine/render/texture.h"
@@ -75,6 +76,13 @@ struct GpuProgram {
   } at;
   // Per shader property, in the shader's order: the value's uniform and a texture's offset and scale.
   std::vector<std::pair<int, int>> properties;
+};
+
+// A renderer as this frame draws it: placed once, then tested by every view.
+struct Drawable {
+  const MeshRenderer* renderer;
+  Mat4 model;
+  Vec4 sphere;  // centre and radius
 };
 
 // The texture unit the shadow map stays on, clear of the materials' own.

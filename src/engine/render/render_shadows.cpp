@@ -22,7 +22,7 @@ constexpr int kMaxResolution = 4096;
 
 }  // namespace
 
-void RenderSystem::DrawShadows(Game& game) {
+void RenderSystem::DrawShadows(Game& game, const std::vector<Drawable>& drawables) {
   Gpu& gpu = *gpu_;
   const int size = std::clamp(shadows_.resolution, kMinResolution, kMaxResolution);
   gpu.shadow_map.Ensure(size);
@@ -60,12 +60,8 @@ void RenderSystem::DrawShadows(Game& game) {
   glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1, 2);
-  const float blend = game.time().physics_blend;
-  for (MeshRenderer* r : game.FindObjectsOfType<MeshRenderer>()) {
-    if (!r->cast_shadows || !r->mesh || r->mesh->indices.empty() || r->see_through > 0) continue;
-    const Mat4 model = r->DrawMatrix(blend);
-    const Vec4 sphere = r->BoundingSphere(model);
-    if (!volume.Contains(Vec3(sphere), sphere.w)) continue;
+  for (const auto& [r, model, sphere] : drawables) {
+    if (!r->cast_shadows || r->see_through > 0 || !volume.Contains(Vec3(sphere), sphere.w)) continue;
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
     glUniformMatrix4fv(program->at.model, 1, GL_FALSE, glm::value_ptr(model));
     const GpuMesh& mesh = gpu.MeshFor(r->mesh);

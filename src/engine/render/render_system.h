@@ -20,6 +20,7 @@
 namespace engine::render {
 
 class Camera;
+struct Drawable;
 class Material;
 class MeshRenderer;
 class Window;
@@ -53,6 +54,7 @@ struct FrameStats {
 
 class RenderSystem final : public System {
  public:
+  // The window, when there is one, must outlive the render system.
   explicit RenderSystem(Window* window);
   ~RenderSystem() override;
 
@@ -87,8 +89,8 @@ class RenderSystem final : public System {
   struct Gpu;
   void UpdateVisibility(Game& game);
   void Draw(Game& game);
-  void DrawShadows(Game& game);
-  void DrawCamera(Game& game, Camera& camera, size_t index);
+  void DrawShadows(Game& game, const std::vector<Drawable>& drawables);
+  void DrawCamera(Game& game, Camera& camera, size_t index, const std::vector<Drawable>& drawables);
   void Present();
 
   Window* window_;
