@@ -26,7 +26,7 @@ class MeshRenderer;
 class Window;
 
 struct SunLight {
-  Vec3 direction = Normalized(Vec3{0.35f, -1, 0.55f});  // the way the light travels
+  Vec3 direction = Normalized(Vec3{0.6f, -0.9f, 0.45f});  // the way the light travels
   Vec3 colour{1, 0.98f, 0.94f};
   Vec3 ambient{0.88f, 0.9f, 1};  // multiplies the shade tone
 };
