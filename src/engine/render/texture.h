@@ -1,7 +1,7 @@
 #pragma once
-// A picture for materials: RGBA pixels, top row first, with how it repeats at
-// its edges and how it is filtered. The render system uploads it on first use
-// and again after any change.
+// A picture for materials: RGBA pixels, top row first (texture position (0, 0)
+// is the top left), with how it repeats at its edges and how it is filtered. The render system uploads it on
+// first use and again after any change.
 
 #include <cstdint>
 #include <memory>
