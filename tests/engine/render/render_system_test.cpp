@@ -136,6 +136,29 @@ TEST_F(RenderTest, ImageEffectsRedrawThePicture) {
   EXPECT_TRUE(Near(shot->Pixel(kWidth / 2, kHeight / 2), kSky));
 }
 
+TEST_F(RenderTest, CamerasAreLaidOverEachOtherInDepthOrder) {
+  constexpr int kHud = 5;
+  AddBox({0, 0, 4}, kRed);
+  AddBox({-2.5f, 0, 4}, {0, 1, 0, 1}).SetLayer(kHud);
+  camera->culling_mask &= ~(1u << kHud);
+  Object& second = game.Create("Hud camera");
+  auto& hud = second.AddComponent<Camera>();
+  hud.culling_mask = 1u << kHud;
+  hud.clear_colour = {0, 0, 0, 0};  // clear where it draws nothing
+  hud.depth = 1;
+  game.Frame(0.016f);
+  const Vec3 left = camera->WorldToScreenPoint({-2.5f, 0, 3.5f});
+  const int x = static_cast<int>(left.x), y = kHeight - 1 - static_cast<int>(left.y);
+
+  auto shot = Shot();
+  EXPECT_GT(shot->Pixel(kWidth / 2, kHeight / 2).r, 0.9f);
+  EXPECT_GT(shot->Pixel(x, y).g, 0.9f);
+  EXPECT_TRUE(Near(shot->Pixel(0, 0), kSky));
+  // Drawn first, the second camera is covered by the main one's opaque sky.
+  hud.depth = -1;
+  EXPECT_TRUE(Near(Shot()->Pixel(x, y), kSky));
+}
+
 TEST_F(RenderTest, OverlaysDrawOverTheSceneBeforeTheCapture) {
   struct Counting final : Overlay {
     int calls = 0;
