@@ -6,7 +6,7 @@
 namespace engine::render {
 
 struct OverlayContext {
-  int width = 0;   // framebuffer size in pixels; the framebuffer is bound
+  int width = 0;  // framebuffer size in pixels; the framebuffer is bound
   int height = 0;
 };
 

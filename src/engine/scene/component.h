@@ -16,6 +16,9 @@ class Object;
 class Transform;
 class Collider;
 struct Contact;
+namespace render {
+class RenderSystem;
+}
 
 class Component {
  public:
@@ -59,6 +62,7 @@ class Component {
  protected:
   friend class Game;
   friend class Object;
+  friend class render::RenderSystem;  // calls the visibility steps
 
   // The steps, in the order the frame calls them.
   virtual void OnCreate() {}  // when the whole template or scene has been built

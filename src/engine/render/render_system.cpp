@@ -1,0 +1,102 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_gpu.h"
+#include "engine/scene/game.h"
+
+namespace engine::render {
+namespace {
+
+constexpr glm::ivec2 kHeadlessResolution{1280, 720};
+
+}  // namespace
+
+RenderSystem::RenderSystem(Window* window)
+    : window_(window), outline_material_(std::make_unique<Material>("outline")) {}
+
+RenderSystem::~RenderSystem() = default;
+
+glm::ivec2 RenderSystem::resolution() const {
+  glm::ivec2 r = fixed_resolution_;
+  if (r.x <= 0 || r.y <= 0) r = window_ ? window_->drawable_size() : kHeadlessResolution;
+  r = glm::max(r, glm::ivec2{1});
+  if (height_cap_ > 0 && r.y > height_cap_) {
+    r.x = std::max(1, static_cast<int>(std::lround(static_cast<double>(r.x) * height_cap_ / r.y)));
+    r.y = height_cap_;
+  }
+  return r;
+}
+
+void RenderSystem::AddOverlay(Overlay& overlay) {
+  if (std::find(overlays_.begin(), overlays_.end(), &overlay) == overlays_.end())
+    overlays_.push_back(&overlay);
+}
+
+void RenderSystem::RemoveOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
+
+Camera* RenderSystem::MainCamera(Game& game) {
+  Object* holder = game.FindWithTag(kMainCameraTag);
+  if (!holder) return nullptr;
+  Camera* camera = holder->GetComponent<Camera>();
+  return camera && camera->enabled() ? camera : nullptr;
+}
+
+void RenderSystem::Render(Game& game) {
+  const Vec2 pixels = resolution();
+  for (Camera* camera : game.FindObjectsOfType<Camera>()) camera->SetPixelSize(pixels);
+  UpdateVisibility(game);
+  if (drawing()) Draw(game);
+}
+
+void RenderSystem::UpdateVisibility(Game& game) {
+  Camera* camera = MainCamera(game);
+  const float blend = game.time().physics_blend;
+  std::vector<Ref<MeshRenderer>> now;
+  std::unordered_set<const MeshRenderer*> seen;
+  if (camera) {
+    const ViewVolume volume = camera->Volume();
+    for (MeshRenderer* r : game.FindObjectsOfType<MeshRenderer>()) {
+      if (!r->mesh) continue;
+      const Vec4 sphere = r->BoundingSphere(r->DrawMatrix(blend));
+      if (!camera->Sees(volume, Vec3(sphere), sphere.w, r->object().layer())) continue;
+      now.emplace_back(r);
+      seen.insert(r);
+    }
+  }
+
+  // The steps may destroy or add things: work from handles gathered first.
+  auto tell = [](MeshRenderer& r, void (Component::*step)()) {
+    std::vector<Ref<Component>> listeners;
+    for (const auto& c : r.object().components()) listeners.emplace_back(c.get());
+    for (Ref<Component>& c : listeners)
+      if (c && c->IsActiveAndEnabled()) ((*c).*step)();
+  };
+  std::vector<Ref<MeshRenderer>> left, came;
+  for (Ref<MeshRenderer>& r : visible_)
+    if (r && !seen.contains(r.get())) left.push_back(r);
+  for (Ref<MeshRenderer>& r : now)
+    if (!r->visible_) came.push_back(r);
+  for (Ref<MeshRenderer>& r : left)
+    if (r) {
+      r->visible_ = false;
+      tell(*r, &Component::OnBecameInvisible);
+    }
+  for (Ref<MeshRenderer>& r : came)
+    if (r) {
+      r->visible_ = true;
+      tell(*r, &Component::OnBecameVisible);
+    }
+  for (Ref<MeshRenderer>& r : now)
+    if (r) tell(*r, &Component::OnBeingRendered);
+  visible_ = std::move(now);
+  stats_.visible_renderers = static_cast<int>(visible_.size());
+}
+
+}  // namespace engine::render
