@@ -95,7 +95,7 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
     host_ = &g.AddSystem<engine::Host>(std::make_unique<engine::NoHost>());
   }
   ui_ = &g.AddSystem(std::make_unique<engine::ui::UiSystem>(g));
-  g.AddSystem(std::make_unique<engine::physics::PhysicsWorld>());
+  g.AddSystem(std::make_unique<engine::PhysicsWorld>());
   g.AddSystem(std::make_unique<engine::audio::AudioSystem>());
   render_ = &g.AddSystem(std::make_unique<engine::render::RenderSystem>(window_.get()));
   render_->AddOverlay(*ui_);

@@ -1,6 +1,84 @@
+// build/playtest [--data-dir DIR] [--seed N] [--fps N] [--size WxH] [--host desktop|none] SCRIPT
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 
-int main() {
-  std::fputs("playtest: the driver is not wired yet\n", stderr);
-  return 1;
+#include <CLI/CLI.hpp>
+
+#include "driver.h"
+#include "engine/platform/log.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Drives the game through a script, without a window."};
+  std::string data_dir, size = "1280x720", host = "desktop", script;
+  uint64_t seed = 1;
+  int fps = 60;
+  cli.add_option("--data-dir", data_dir, "Data folder (default: a fresh temporary one)");
+  cli.add_option("--seed", seed, "Seed of the game's chance");
+  cli.add_option("--fps", fps, "Frames a second")->check(CLI::Range(1, 1000));
+  cli.add_option("--size", size, "Picture size, WIDTHxHEIGHT");
+  cli.add_option("--host", host)->check(CLI::IsMember({"desktop", "none"}));
+  cli.add_option("SCRIPT", script, "A script file, or - for standard input")->required();
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+
+  app::SessionOptions options;
+  options.seed = seed;
+  options.hidden = true;
+  options.host = host == "none" ? app::HostKind::None : app::HostKind::Desktop;
+  if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
+    std::fprintf(stderr, "playtest: --size wants WIDTHxHEIGHT\n");
+    return 2;
+  }
+  std::filesystem::path temp;
+  if (data_dir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wendaloo-play-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::fprintf(stderr, "playtest: no temporary folder\n");
+      return 1;
+    }
+    temp = pattern;
+    data_dir = pattern;
+  }
+  options.data_dir = data_dir;
+
+  std::ifstream file;
+  if (script != "-") {
+    file.open(script);
+    if (!file) {
+      std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
+      return 1;
+    }
+  }
+  std::istream& in = script == "-" ? std::cin : file;
+
+  int status = 0;
+  try {
+    app::Session session(options);
+    playtest::Driver driver(session, fps, std::cout);
+    std::string line;
+    for (int number = 1; !driver.game_quit() && std::getline(in, line); ++number) {
+      const auto command = playtest::ParseLine(line, number);
+      if (!command) continue;
+      try {
+        driver.Run(*command);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "playtest: line %d: %s: %s\n", number, line.c_str(), e.what());
+        status = 1;
+        break;
+      }
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "playtest: %s\n", e.what());
+    status = 1;
+  }
+  if (!temp.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(temp, ec);
+  }
+  return status;
 }

@@ -82,8 +82,15 @@ AudioSystem::Voice& AudioSystem::AddVoice(const ClipPtr& clip) {
   return v;
 }
 
+void AudioSystem::RememberOneShot(const ClipPtr& clip) {
+  constexpr size_t kKept = 50;
+  if (recent_one_shots_.size() >= kKept) recent_one_shots_.erase(recent_one_shots_.begin());
+  recent_one_shots_.push_back(clip->name());
+}
+
 uint64_t AudioSystem::PlayAtPoint(const ClipPtr& clip, Vec3 position, float volume, Rolloff rolloff) {
   if (!clip) return 0;
+  RememberOneShot(clip);
   Voice& v = AddVoice(clip);
   v.spatial = true;
   v.position = position;
@@ -96,6 +103,7 @@ uint64_t AudioSystem::PlayAtPoint(const ClipPtr& clip, Vec3 position, float volu
 
 uint64_t AudioSystem::PlayFlat(const ClipPtr& clip, float volume) {
   if (!clip) return 0;
+  RememberOneShot(clip);
   Voice& v = AddVoice(clip);
   v.volume = volume;
   const uint64_t id = v.id;

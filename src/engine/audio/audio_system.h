@@ -61,6 +61,8 @@ class AudioSystem final : public System {
   // One-shots that need no source of their own and end by themselves.
   uint64_t PlayAtPoint(const ClipPtr& clip, Vec3 position, float volume = 1, Rolloff rolloff = {});
   uint64_t PlayFlat(const ClipPtr& clip, float volume = 1);
+  // The names of the last one-shot clips played, oldest first.
+  const std::vector<std::string>& recent_one_shots() const { return recent_one_shots_; }
 
   // The listener follows this object; when none is set, the first enabled
   // AudioListener of the scene.
@@ -83,6 +85,8 @@ class AudioSystem final : public System {
   void Render(Game& game) override;
 
  private:
+  void RememberOneShot(const ClipPtr& clip);
+  std::vector<std::string> recent_one_shots_;
   struct Voice;
   Voice& AddVoice(const ClipPtr& clip);
   void Rank();

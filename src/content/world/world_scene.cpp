@@ -1,0 +1,68 @@
+#include "content/world/world_scene.h"
+
+#include "characters/people.h"
+#include "characters/police_mgr.h"
+#include "characters/position_mgr.h"
+#include "characters/student_mgr.h"
+#include "content/props.h"
+#include "content/world/game_over_screen.h"
+#include "content/world/school_front.h"
+#include "core/day/game_mgr.h"
+#include "core/effects/effect_mgr.h"
+#include "core/props/object_mgr.h"
+#include "core/registry/variable_mgr.h"
+#include "core/sound/baked_sounds.h"
+#include "core/sound/sound_mgr.h"
+#include "engine/audio/audio_system.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/scene/game.h"
+#include "engine/weather/weather_system.h"
+#include "player/fadein_shader.h"
+#include "player/tps_player.h"
+#include "screens/edit_canvas.h"
+#include "screens/notice_ui.h"
+
+namespace content {
+
+namespace {
+
+// Until the wardrobe comes, the player is a plain figure in uniform colours.
+void Player(engine::Game& game) {
+  using engine::render::At;
+  engine::render::MeshBuilder b;
+  b.Colour({0.20f, 0.25f, 0.42f, 1}).Capsule(0.28f, 1.0f, 4, 12, At({0, 0.55f, 0}));
+  b.Colour({0.98f, 0.86f, 0.76f, 1}).Sphere(0.24f, 6, 12, At({0, 1.34f, 0}));
+  b.Colour({0.30f, 0.20f, 0.16f, 1}).Sphere(0.25f, 6, 12, At({0, 1.40f, -0.04f}, {}, {1, 0.8f, 1}));
+  engine::Object& player = MakeShape(game, "Player", b.Build(), {-65, kGroundHeight, -18}, {0, 180, 0}, 15);
+  player.SetTag("Player");
+  player.AddComponent<TPSPlayer>();
+}
+
+}  // namespace
+
+void BuildWorld(engine::Game& game) {
+  BuildSchoolFront(game);
+  Player(game);
+  MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0}).AddComponent<FadeinShader>();
+
+  game.Create("WeatherSystem").AddComponent<engine::WeatherSystem>();
+  game.Create("MakerMgr").AddComponent<MakerMgr>();
+  game.Create("PositionMgr").AddComponent<PositionMgr>();
+  game.Create("EffectMgr").AddComponent<EffectMgr>();
+  auto& sounds = game.Create("SoundMgr").AddComponent<SoundMgr>();
+  if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
+  game.Create("ObjectMgr").AddComponent<ObjectMgr>();
+  game.Create("PoliceMgr").AddComponent<PoliceMgr>();
+  game.Create("StudentMgr").AddComponent<StudentMgr>();
+  game.Create("Canvas_UI").AddComponent<NoticeUI>();
+  game.Create("CanvasScript").AddComponent<EditCanvas>();
+
+  auto& day = game.Create("GameMgr").AddComponent<GameMgr>();
+  day.GameOverCanvas = &BuildGameOverScreen(game, day);
+  day.ChaimuPos = &game.Create("Chaimu");
+  day.ChaimuPos->transform().SetPosition({-57, 12, -38});
+  day.Fadein = game.FindWithTag("MainCamera")->GetComponent<FadeinShader>();
+  game.Create("VariableMgr").AddComponent<VariableMgr>();
+}
+
+}  // namespace content

@@ -1,0 +1,307 @@
+#include "driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "core/day/game_mgr.h"
+#include "core/language/language_manager.h"
+#include "core/registry/variable_mgr.h"
+#include "core/save/save_data.h"
+#include "core/sound/bgm_manager.h"
+#include "characters/police_mgr.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input.h"
+#include "engine/platform/host.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/game.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/ui_system.h"
+#include "engine/weather/weather_system.h"
+#include "player/tps_player.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int kFinger = 90;  // a pointer id no mouse or real finger uses
+
+nlohmann::json ToJson(engine::Vec3 v) { return {v.x, v.y, v.z}; }
+
+float Number(const std::string& text) {
+  size_t used = 0;
+  const float v = std::stof(text, &used);
+  if (used != text.size() || !std::isfinite(v)) throw std::invalid_argument("not a number: " + text);
+  return v;
+}
+
+const Command& Need(const Command& c, size_t count) {
+  if (c.args.size() < count) throw std::runtime_error(fmt::format("{} needs {} arguments", c.verb, count));
+  return c;
+}
+
+// "1,2,3" as a point, or none.
+std::optional<engine::Vec3> ParsePoint(const std::string& text) {
+  engine::Vec3 p;
+  if (std::sscanf(text.c_str(), "%f,%f,%f", &p.x, &p.y, &p.z) == 3) return p;
+  return std::nullopt;
+}
+
+long ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * 4096 / (1024 * 1024);
+}
+
+}  // namespace
+
+Driver::Driver(app::Session& session, int fps, std::ostream& out)
+    : session_(session), frame_(1.0f / static_cast<float>(fps)), out_(out) {
+  // Pixels are drawn only when something asks for them.
+  session_.render().SetDrawing(false);
+}
+
+bool Driver::game_quit() const { return session_.quit_requested(); }
+
+void Driver::Step() { session_.Frame(frame_); }
+
+void Driver::Frames(float seconds) {
+  const int count = static_cast<int>(std::lround(seconds / frame_));
+  for (int i = 0; i < count && !game_quit(); ++i) Step();
+}
+
+void Driver::Run(const Command& c) {
+  const std::string& v = c.verb;
+  if (v == "wait") {
+    Frames(Number(Need(c, 1).args[0]));
+  } else if (v == "expect") {
+    Need(c, 3);
+    const auto state = State();
+    if (!Holds(state, c.args[0], c.args[1], c.args[2])) {
+      const nlohmann::json::json_pointer p(c.args[0]);
+      throw std::runtime_error(fmt::format("{} is {}", c.args[0], state.contains(p) ? state.at(p).dump() : "missing"));
+    }
+  } else if (v == "until") {
+    Need(c, 5);
+    if (c.args[3] != "within") throw std::runtime_error("until PATH OP VALUE within S");
+    const float limit = Number(c.args[4]);
+    for (float t = 0;; t += frame_) {
+      if (Holds(State(), c.args[0], c.args[1], c.args[2])) break;
+      if (t > limit || game_quit()) throw std::runtime_error(fmt::format("not within {} s", limit));
+      Step();
+    }
+  } else if (v == "tap") {
+    Tap(Need(c, 1).args[0]);
+  } else if (v == "type") {
+    auto* field = session_.ui().focused_field();
+    if (!field) throw std::runtime_error("no text field has the focus");
+    field->SetText(c.args.empty() ? "" : c.args[0]);
+    Step();
+  } else if (v == "press") {
+    Button(Need(c, 1).args[0], true);
+    Step();
+    Button(c.args[0], false);
+    Step();
+  } else if (v == "hold" || v == "release") {
+    Button(Need(c, 1).args[0], v == "hold");
+    Step();
+  } else if (v == "axis") {
+    Need(c, 2);
+    auto& input = session_.input();
+    input.SetAxis(input.prefix() + c.args[0], Number(c.args[1]));
+  } else if (v == "place") {
+    Place(Need(c, 1));
+  } else if (v == "clock") {
+    int h = 0, m = 0;
+    if (std::sscanf(Need(c, 1).args[0].c_str(), "%d:%d", &h, &m) != 2 || h < 0 || h > 23 || m < 0 || m > 59)
+      throw std::runtime_error("clock HH:MM");
+    if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
+    VariableMgr::weatherScript->SetClock(h, m);
+  } else if (v == "weather") {
+    if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
+    if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
+      throw std::runtime_error("forecast codes are 1 to 12");
+  } else if (v == "scene") {
+    if (!session_.game().HasScene(Need(c, 1).args[0])) throw std::runtime_error("no scene " + c.args[0]);
+    session_.game().LoadScene(c.args[0]);
+    Step();
+  } else if (v == "monkey") {
+    Monkey(Number(Need(c, 1).args[0]));
+  } else if (v == "screenshot") {
+    Screenshot(Need(c, 1).args[0]);
+  } else if (v == "state") {
+    out_ << State().dump() << std::endl;
+  } else if (v == "find") {
+    out_ << Find(Need(c, 1).args[0]).dump() << std::endl;
+  } else if (v == "measure") {
+    Measure(Number(Need(c, 1).args[0]), c.args.size() > 1 && c.args[1] == "draw");
+  } else {
+    throw std::runtime_error("unknown command " + v);
+  }
+}
+
+void Driver::Button(const std::string& name, bool held) {
+  static const char* const kNames[] = {"A", "B", "X", "Y", "L", "R", "Back"};
+  if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames))
+    throw std::runtime_error("no button " + name);
+  auto& input = session_.input();
+  input.SetButton(input.prefix() + name, held);
+}
+
+void Driver::Tap(const std::string& name) {
+  auto& ui = session_.ui();
+  const auto controls = ui.VisibleControls();
+  if (std::find(controls.begin(), controls.end(), name) == controls.end())
+    throw std::runtime_error(fmt::format("no usable control {}", name));
+  const auto at = ui.FindControl(name);
+  if (!at) throw std::runtime_error(fmt::format("control {} is off screen", name));
+  ui.PointerDown(kFinger, at->x, at->y);
+  Step();
+  ui.PointerUp(kFinger, at->x, at->y);
+  Step();
+}
+
+void Driver::Place(const Command& c) {
+  engine::Object* player = VariableMgr::PlayerObj.get();
+  if (!player) throw std::runtime_error("no player in this scene");
+  const std::string& target = c.args[0];
+  engine::Vec3 point;
+  if (auto p = ParsePoint(target)) {
+    point = *p;
+  } else {
+    engine::Object* found = nullptr;
+    if (target.rfind("tag:", 0) == 0) {
+      float best = INFINITY;
+      for (auto* o : session_.game().FindAllWithTag(target.substr(4))) {
+        const float d = engine::Distance(o->transform().position(), player->transform().position());
+        if (o != player && d < best) best = d, found = o;
+      }
+    } else {
+      found = session_.game().Find(target);
+    }
+    if (!found) throw std::runtime_error("nothing to place at: " + target);
+    point = found->transform().position();
+  }
+  const float yaw = c.args.size() > 1 ? Number(c.args[1]) : player->transform().euler().y;
+  player->transform().SetPose(point, engine::FromEuler(0, yaw, 0));
+  Step();
+}
+
+void Driver::Monkey(float seconds) {
+  // Its own chance, seeded from the game's, so that a seed gives the same run.
+  engine::Random chance(session_.game().random().Next());
+  static const char* const kButtons[] = {"A", "B", "X", "Y", "L", "R"};
+  static const char* const kAxes[] = {"LeftX", "LeftY", "RightX", "RightY"};
+  auto& input = session_.input();
+  for (float t = 0; t < seconds && !game_quit(); t += frame_) {
+    const int roll = chance.Range(0, 20);
+    if (roll == 0) {
+      auto controls = session_.ui().VisibleControls();
+      std::erase_if(controls, [](const std::string& n) {
+        return n.find("Exit") != std::string::npos || n.find("Quit") != std::string::npos;
+      });
+      if (!controls.empty()) {
+        Tap(controls[static_cast<size_t>(chance.Range(0, static_cast<int>(controls.size())))]);
+        continue;
+      }
+    } else if (roll == 1) {
+      const std::string name = input.prefix() + kButtons[chance.Range(0, 6)];
+      input.SetButton(name, !input.GetButton(name));
+    } else if (roll == 2) {
+      input.SetAxis(input.prefix() + kAxes[chance.Range(0, 4)], chance.Range(-1.0f, 1.0f));
+    }
+    Step();
+  }
+  for (const char* b : kButtons) input.SetButton(input.prefix() + b, false);
+  for (const char* a : kAxes) input.SetAxis(input.prefix() + a, 0);
+}
+
+void Driver::Screenshot(const std::string& path) {
+  auto& render = session_.render();
+  render.SetDrawing(true);
+  render.Capture(path);
+  Step();
+  render.SetDrawing(false);
+  if (!std::filesystem::exists(path)) throw std::runtime_error("the picture was not written: " + path);
+}
+
+void Driver::Measure(float seconds, bool draw) {
+  using Clock = std::chrono::steady_clock;
+  auto& render = session_.render();
+  render.SetDrawing(draw);
+  std::vector<double> times;
+  int worst_calls = 0;
+  long long worst_triangles = 0;
+  for (float t = 0; t < seconds && !game_quit(); t += frame_) {
+    const auto start = Clock::now();
+    Step();
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    worst_calls = std::max(worst_calls, render.stats().draw_calls);
+    worst_triangles = std::max(worst_triangles, render.stats().triangles);
+  }
+  render.SetDrawing(false);
+  nlohmann::json result = {{"frames", times.size()}, {"draw_calls", worst_calls}, {"triangles", worst_triangles},
+                           {"rss_mb", ResidentMegabytes()}};
+  if (!times.empty()) {
+    double sum = 0;
+    for (double x : times) sum += x;
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    result["mean_ms"] = sum / static_cast<double>(times.size());
+    result["p99_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    result["max_ms"] = sorted.back();
+  }
+  out_ << result.dump() << std::endl;
+}
+
+nlohmann::json Driver::Find(const std::string& tag) {
+  nlohmann::json list = nlohmann::json::array();
+  for (auto* o : session_.game().FindAllWithTag(tag))
+    list.push_back({{"name", o->name()}, {"position", ToJson(o->transform().position())}});
+  return list;
+}
+
+nlohmann::json Driver::State() {
+  engine::Game& game = session_.game();
+  nlohmann::json s;
+  s["scene"] = game.active_scene();
+  s["time_scale"] = game.time().scale;
+  s["mode"] = SaveData::GameMode;
+  s["language"] = LanguageManager::mLanguage == Language::English ? "English" : "Chinese";
+  s["controls"] = session_.ui().VisibleControls();
+  s["texts"] = session_.ui().VisibleTexts();
+  s["host"] = session_.host().recent_requests();
+  auto* audio = game.Get<engine::audio::AudioSystem>();
+  s["sounds"] = audio ? audio->recent_one_shots() : std::vector<std::string>{};
+  engine::Object* music = game.Find("BgmManager");
+  auto* player = music ? music->GetComponent<BgmManager>() : nullptr;
+  s["music"] = player ? player->heard_clip() : "";
+  if (VariableMgr::PlayerObj && VariableMgr::weatherScript) s.update(GameplayState());
+  return s;
+}
+
+nlohmann::json Driver::GameplayState() {
+  nlohmann::json s;
+  const auto& weather = *VariableMgr::weatherScript;
+  s["hour"] = weather.hour();
+  s["minute"] = weather.minute();
+  s["phase"] = std::string(GameMgr::StateName(GameMgr::state));
+  s["task"] = GameMgr::TaskIndex;
+  s["weather"] = std::string(weather.weather_name());
+  s["alert"] = PoliceMgr::AlertSeconds;
+  if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
+    s["camera"] = {{"position", ToJson(camera->transform().position())}};
+  const engine::Transform& body = VariableMgr::PlayerObj->transform();
+  s["player"] = {{"position", ToJson(body.position())},
+                 {"yaw", body.euler().y},
+                 {"dead", VariableMgr::PlayerScript && VariableMgr::PlayerScript->IsDead()}};
+  return s;
+}
+
+}  // namespace playtest

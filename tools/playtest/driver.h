@@ -1,0 +1,42 @@
+#pragma once
+// Runs a playtest script against the real game: no window, a fixed frame time
+// and no waiting. Standard output carries only the JSON lines of the commands.
+
+#include <iosfwd>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/session.h"
+#include "script.h"
+
+namespace playtest {
+
+class Driver {
+ public:
+  Driver(app::Session& session, int fps, std::ostream& out);
+
+  // Carries out one command; throws std::runtime_error with the reason when it fails.
+  void Run(const Command& command);
+  bool game_quit() const;
+
+  nlohmann::json State();
+
+ private:
+  void Frames(float seconds);
+  void Step();
+  void Tap(const std::string& name);
+  void Button(const std::string& name, bool held);
+  void Place(const Command& c);
+  void Monkey(float seconds);
+  void Measure(float seconds, bool draw);
+  void Screenshot(const std::string& path);
+  nlohmann::json Find(const std::string& tag);
+  nlohmann::json GameplayState();
+
+  app::Session& session_;
+  float frame_;
+  std::ostream& out_;
+};
+
+}  // namespace playtest
