@@ -59,6 +59,7 @@ class Component {
  protected:
   friend class Game;
   friend class Object;
+  friend class PhysicsWorld;  // reports contacts and triggers
 
   // The steps, in the order the frame calls them.
   virtual void OnCreate() {}  // when the whole template or scene has been built
