@@ -60,6 +60,16 @@ std::filesystem::path ChooseDataFolder(const std::filesystem::path& wanted) {
   return folder;
 }
 
+// The baked assets lie beside the program unless WENDALOO_ASSETS names them.
+void FindAssets() {
+  if (const char* set = std::getenv("WENDALOO_ASSETS"); set && *set) return;
+  char* base = SDL_GetBasePath();
+  if (!base) return;
+  const std::string folder = std::string(base) + "assets";
+  SDL_free(base);
+  setenv("WENDALOO_ASSETS", folder.c_str(), 1);
+}
+
 }  // namespace
 
 struct Session::Events {
@@ -69,6 +79,7 @@ struct Session::Events {
 
 Session::Session(const SessionOptions& options) : events_(std::make_unique<Events>()) {
   if (options.hidden) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  FindAssets();
   data_dir_ = ChooseDataFolder(options.data_dir);
   engine::SetDataFolder(data_dir_);
   engine::Preferences::Reload();

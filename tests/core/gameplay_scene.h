@@ -52,8 +52,13 @@ struct GameplayScene {
   RecordingHost& host =
       static_cast<RecordingHost&>(game.AddSystem<engine::Host>(std::make_unique<RecordingHost>()));
   // Silent, but with the baked music folder, so the player knows every clip.
-  engine::audio::AudioSystem& audio = game.AddSystem(
-      std::make_unique<engine::audio::AudioSystem>(engine::audio::AudioOptions{.open_device = false}));
+  engine::audio::AudioSystem& audio = game.AddSystem(std::make_unique<engine::audio::AudioSystem>(Silent()));
+
+  static engine::audio::AudioOptions Silent() {
+    engine::audio::AudioOptions options;
+    options.open_device = false;
+    return options;
+  }
 
   explicit GameplayScene(Options options = {}) {
     engine::SetLogEcho(false);

@@ -18,6 +18,7 @@
 #include "engine/scene/game.h"
 #include "engine/weather/weather_system.h"
 #include "player/fadein_shader.h"
+#include "player/body/player_model.h"
 #include "player/tps_player.h"
 #include "screens/edit_canvas.h"
 #include "screens/notice_ui.h"
@@ -26,15 +27,12 @@ namespace content {
 
 namespace {
 
-// Until the wardrobe comes, the player is a plain figure in uniform colours.
 void Player(engine::Game& game) {
-  using engine::render::At;
-  engine::render::MeshBuilder b;
-  b.Colour({0.20f, 0.25f, 0.42f, 1}).Capsule(0.28f, 1.0f, 4, 12, At({0, 0.55f, 0}));
-  b.Colour({0.98f, 0.86f, 0.76f, 1}).Sphere(0.24f, 6, 12, At({0, 1.34f, 0}));
-  b.Colour({0.30f, 0.20f, 0.16f, 1}).Sphere(0.25f, 6, 12, At({0, 1.40f, -0.04f}, {}, {1, 0.8f, 1}));
-  engine::Object& player = MakeShape(game, "Player", b.Build(), {-65, kGroundHeight, -18}, {0, 180, 0}, 15);
+  engine::Object& player = game.Create("Player");
   player.SetTag("Player");
+  player.SetLayer(15);
+  player.transform().SetPose({-65, kGroundHeight, -18}, engine::FromEuler(0, 180, 0));
+  player.AddComponent<PlayerModel>();
   player.AddComponent<TPSPlayer>();
 }
 
