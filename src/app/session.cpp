@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "content/scenes.h"
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
@@ -108,6 +109,7 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
   ui_ = &g.AddSystem(std::make_unique<engine::ui::UiSystem>(g));
   g.AddSystem(std::make_unique<engine::PhysicsWorld>());
   g.AddSystem(std::make_unique<engine::audio::AudioSystem>());
+  g.AddSystem(std::make_unique<engine::AnimationSystem>());
   render_ = &g.AddSystem(std::make_unique<engine::render::RenderSystem>(window_.get()));
   render_->AddOverlay(*ui_);
 

@@ -27,6 +27,7 @@ namespace content {
 
 namespace {
 
+// The player object; its body, camera and controls come from the player's own builders.
 void Player(engine::Game& game) {
   engine::Object& player = game.Create("Player");
   player.SetTag("Player");
