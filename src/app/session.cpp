@@ -118,6 +118,7 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
   events_->sdl = std::make_unique<engine::input::SdlInput>(*input_);
 
   content::RegisterScenes(g);
+  g.OnSceneLoaded([](const std::string& scene) { engine::Log("Loaded scene {}", scene); });
   g.LoadSceneNow(options.first_scene);
 }
 
