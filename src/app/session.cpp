@@ -93,7 +93,8 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
   try {
     window_ = std::make_unique<engine::render::Window>(window);
   } catch (const std::runtime_error& e) {
-    if (!options.hidden && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) throw NoDisplay(e.what());
+    if (!options.hidden && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+      throw NoDisplay(e.what());
     throw;
   }
 

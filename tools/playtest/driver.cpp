@@ -9,12 +9,12 @@
 
 #include <fmt/format.h>
 
+#include "characters/police_mgr.h"
 #include "core/day/game_mgr.h"
 #include "core/language/language_manager.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/bgm_manager.h"
-#include "characters/police_mgr.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/host.h"
@@ -85,7 +85,8 @@ void Driver::Run(const Command& c) {
     const auto state = State();
     if (!Holds(state, c.args[0], c.args[1], c.args[2])) {
       const nlohmann::json::json_pointer p(c.args[0]);
-      throw std::runtime_error(fmt::format("{} is {}", c.args[0], state.contains(p) ? state.at(p).dump() : "missing"));
+      throw std::runtime_error(
+          fmt::format("{} is {}", c.args[0], state.contains(p) ? state.at(p).dump() : "missing"));
     }
   } else if (v == "until") {
     Need(c, 5);
@@ -246,7 +247,9 @@ void Driver::Measure(float seconds, bool draw) {
     worst_triangles = std::max(worst_triangles, render.stats().triangles);
   }
   render.SetDrawing(false);
-  nlohmann::json result = {{"frames", times.size()}, {"draw_calls", worst_calls}, {"triangles", worst_triangles},
+  nlohmann::json result = {{"frames", times.size()},
+                           {"draw_calls", worst_calls},
+                           {"triangles", worst_triangles},
                            {"rss_mb", ResidentMegabytes()}};
   if (!times.empty()) {
     double sum = 0;

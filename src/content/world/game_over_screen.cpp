@@ -13,8 +13,8 @@ engine::Object& BuildGameOverScreen(engine::Game& game, GameMgr& day) {
   const bool english = LanguageManager::mLanguage == Language::English;
   engine::Object& canvas = ui::MakeCanvas(game, "GameOverCanvas", 50);
   ui::MakePanel(canvas, "Shade", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.1f, 0.08f, 0.14f, 0.6f});
-  ui::MakeLabel(canvas, "Heading", english ? "Game Over" : "游戏结束", {{0.5f, 0.5f}, {0, 90}, {800, 120}}, 84,
-                ui::palette::kCream);
+  ui::MakeLabel(canvas, "Heading", english ? "Game Over" : "游戏结束", {{0.5f, 0.5f}, {0, 90}, {800, 120}},
+                84, ui::palette::kCream);
   ui::Button& again = ui::MakeButton(canvas, "ClickContinue", english ? "Continue" : "继续",
                                      {{0.5f, 0.5f}, {0, -60}, {340, 90}}, ui::palette::kRed);
   again.on_click = [&day] { day.ClickContinue(); };
