@@ -1,0 +1,132 @@
+// After each step: which colliders touch, by their shapes, and the trigger and
+// contact calls that follow from the change.
+
+#include <algorithm>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/world_state.h"
+#include "engine/scene/game.h"
+
+namespace engine {
+namespace {
+
+// Points further apart than this are near, not touching.
+constexpr float kTouchDistance = 0.0f;
+
+Vec3 VelocityOf(const ColliderSlot& slot) {
+  // The solver has already stopped what hit; report how fast it came.
+  return slot.body ? slot.body->velocity_before : Vec3(0);
+}
+
+void Queue(std::vector<PendingEvent>& events, ContactEvent kind, const TouchPair& pair) {
+  PendingEvent to_a{kind, pair.a->collider, pair.b->collider, {}};
+  PendingEvent to_b{kind, pair.b->collider, pair.a->collider, {}};
+  if (kind == ContactEvent::Collision) {
+    to_a.contact = {nullptr, pair.point, pair.normal, VelocityOf(*pair.b) - VelocityOf(*pair.a)};
+    to_b.contact = {nullptr, pair.point, -pair.normal, VelocityOf(*pair.a) - VelocityOf(*pair.b)};
+  }
+  events.push_back(std::move(to_a));
+  events.push_back(std::move(to_b));
+}
+
+// Walks two sorted pair lists together: what is only in `now` began, what is
+// in both goes on, what is only in `before` ended.
+template <class F>
+void Diff(const std::vector<TouchPair>& before, const std::vector<TouchPair>& now, F&& on) {
+  size_t i = 0, j = 0;
+  while (i < before.size() || j < now.size()) {
+    if (j == now.size() || (i < before.size() && before[i] < now[j])) {
+      on(ContactEvent::Leave, before[i++]);
+    } else if (i == before.size() || now[j] < before[i]) {
+      on(ContactEvent::Enter, now[j++]);
+    } else {
+      on(ContactEvent::Stay, now[j]);
+      ++i, ++j;
+    }
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::ReportContacts() {
+  Impl& w = *impl_;
+  w.triggers_now.clear();
+  w.touches_now.clear();
+  const int manifolds = w.dispatcher.getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    const btPersistentManifold* manifold = w.dispatcher.getManifoldByIndexInternal(m);
+    ColliderSlot* a = SlotOf(manifold->getBody0());
+    ColliderSlot* b = SlotOf(manifold->getBody1());
+    if (!a || !b || !w.Meet(a->layer, b->layer)) continue;
+    int deepest = -1;
+    for (int p = 0; p < manifold->getNumContacts(); ++p)
+      if (manifold->getContactPoint(p).getDistance() <= kTouchDistance &&
+          (deepest < 0 ||
+           manifold->getContactPoint(p).getDistance() < manifold->getContactPoint(deepest).getDistance()))
+        deepest = p;
+    if (deepest < 0) continue;
+    const btManifoldPoint& point = manifold->getContactPoint(deepest);
+    TouchPair pair;
+    // The normal on B points from B towards A.
+    Vec3 normal = FromBt(point.m_normalWorldOnB);
+    if (a->id > b->id) {
+      std::swap(a, b);
+      normal = -normal;
+    }
+    pair.lo = a->id;
+    pair.hi = b->id;
+    pair.a = a;
+    pair.b = b;
+    pair.point = FromBt(point.getPositionWorldOnB());
+    pair.normal = normal;
+    (a->trigger() || b->trigger() ? w.triggers_now : w.touches_now).push_back(pair);
+  }
+  std::sort(w.triggers_now.begin(), w.triggers_now.end());
+  std::sort(w.touches_now.begin(), w.touches_now.end());
+  // One compound pair can hold several manifolds; keep one of each.
+  auto unique = [](std::vector<TouchPair>& pairs) {
+    pairs.erase(std::unique(pairs.begin(), pairs.end(), [](auto& x, auto& y) { return x.Same(y); }),
+                pairs.end());
+  };
+  unique(w.triggers_now);
+  unique(w.touches_now);
+
+  w.events.clear();
+  Diff(w.triggers_before, w.triggers_now,
+       [&](ContactEvent kind, const TouchPair& p) { Queue(w.events, kind, p); });
+  Diff(w.touches_before, w.touches_now, [&](ContactEvent kind, const TouchPair& p) {
+    if (kind == ContactEvent::Enter) Queue(w.events, ContactEvent::Collision, p);
+  });
+  std::swap(w.triggers_before, w.triggers_now);
+  std::swap(w.touches_before, w.touches_now);
+
+  for (PendingEvent& e : w.events) {
+    // Either side may have been destroyed or switched off by an earlier call.
+    Collider* self = e.self.get();
+    Collider* other = e.other.get();
+    if (!self || !other || !self->slot_ || !other->slot_) continue;
+    e.contact.other = other;
+    Object& object = self->object();
+    for (size_t i = 0; i < object.components().size(); ++i) {
+      Component* c = object.components()[i].get();
+      if (!c->IsActiveAndEnabled() || !c->started_) continue;
+      switch (e.kind) {
+        case ContactEvent::Enter:
+          c->OnTriggerEnter(*other);
+          break;
+        case ContactEvent::Stay:
+          c->OnTriggerStay(*other);
+          break;
+        case ContactEvent::Leave:
+          c->OnTriggerLeave(*other);
+          break;
+        case ContactEvent::Collision:
+          c->OnCollisionEnter(e.contact);
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace engine

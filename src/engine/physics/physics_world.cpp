@@ -1,0 +1,256 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/physics/fixed_joint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/world_state.h"
+#include "engine/scene/game.h"
+
+namespace engine {
+namespace {
+
+// Removes `slot` from a vector of slots in constant time, keeping indices right.
+template <class Slot>
+void SwapRemove(std::vector<std::unique_ptr<Slot>>& slots, Slot& slot) {
+  const size_t at = slot.index;
+  if (at != slots.size() - 1) {
+    std::swap(slots[at], slots.back());
+    slots[at]->index = at;
+  }
+  slots.pop_back();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+  meets_.fill(~0u);
+  impl_ = std::make_unique<Impl>(meets_);
+  SetGravity(kDefaultGravity);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(Vec3 g) {
+  gravity_ = g;
+  impl_->world.setGravity(ToBt(g));
+  for (auto& b : impl_->bodies) impl_->ApplySettings(*b, true);
+}
+
+void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
+  if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) return;
+  const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+  if (meet) {
+    meets_[ua] |= 1u << b;
+    meets_[ub] |= 1u << a;
+  } else {
+    meets_[ua] &= ~(1u << b);
+    meets_[ub] &= ~(1u << a);
+  }
+  impl_->refilter = true;
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const {
+  if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) return false;
+  return impl_->Meet(a, b);
+}
+
+// ---- registration
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.slot_) return;
+  auto slot = std::make_unique<ColliderSlot>();
+  slot->collider = &collider;
+  slot->id = impl_->next_id++;
+  slot->index = impl_->colliders.size();
+  slot->key = collider.key();
+  slot->scaled = collider.Scaled();
+  slot->version = collider.transform().version();
+  slot->layer = collider.layer();
+  slot->shape = MakeShape(slot->scaled);
+  collider.slot_ = slot.get();
+  collider.world_ = this;
+  impl_->MakeStandalone(*slot);
+  if (BodySlot* body = impl_->BodyOf(collider.object())) body->rebind = true;
+  impl_->colliders.push_back(std::move(slot));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  ColliderSlot* slot = collider.slot_;
+  if (!slot) return;
+  // Gone without a leave: its pairs are forgotten, not ended.
+  auto involves = [slot](const TouchPair& p) { return p.a == slot || p.b == slot; };
+  for (auto* pairs :
+       {&impl_->triggers_before, &impl_->triggers_now, &impl_->touches_before, &impl_->touches_now})
+    pairs->erase(std::remove_if(pairs->begin(), pairs->end(), involves), pairs->end());
+  if (BodySlot* body = slot->body) {
+    body->shape = nullptr;
+    body->rebind = true;
+    impl_->ApplyShape(*body);
+  }
+  impl_->DropStandalone(*slot);
+  collider.slot_ = nullptr;
+  collider.world_ = nullptr;
+  SwapRemove(impl_->colliders, *slot);
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+  if (body.slot_) return;
+  auto slot = std::make_unique<BodySlot>();
+  slot->body = &body;
+  slot->index = impl_->bodies.size();
+  slot->compound = std::make_unique<btCompoundShape>(false, 1);
+  const Vec3 p = body.transform().position();
+  const Quat q = body.transform().rotation();
+  body.position_ = body.previous_position_ = p;
+  body.rotation_ = body.previous_rotation_ = q;
+  btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, &impl_->placeholder);
+  info.m_startWorldTransform = ToBt(p, q);
+  slot->rb = std::make_unique<btRigidBody>(info);
+  slot->rb->setUserPointer(nullptr);
+  slot->version = body.transform().version();
+  slot->body_kinematic = body.kinematic_;
+  body.slot_ = slot.get();
+  body.world_ = this;
+  BodySlot& s = *slot;
+  impl_->bodies.push_back(std::move(slot));
+  impl_->ApplyShape(s);
+  impl_->Rebind(s);
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+  BodySlot* slot = body.slot_;
+  if (!slot) return;
+  for (auto& j : impl_->joints)
+    if (j->a == slot || j->b == slot) impl_->DropJoint(*j);
+  impl_->world.removeRigidBody(slot->rb.get());
+  if (ColliderSlot* shape = slot->shape) {
+    shape->body = nullptr;
+    impl_->MakeStandalone(*shape);
+  }
+  body.slot_ = nullptr;
+  body.world_ = nullptr;
+  SwapRemove(impl_->bodies, *slot);
+}
+
+void PhysicsWorld::Refresh(RigidBody& body) {
+  if (body.slot_) impl_->ApplyShape(*body.slot_);
+}
+
+void PhysicsWorld::Add(FixedJoint& joint) {
+  if (joint.slot_) return;
+  auto slot = std::make_unique<JointSlot>();
+  slot->joint = &joint;
+  slot->index = impl_->joints.size();
+  joint.slot_ = slot.get();
+  joint.world_ = this;
+  impl_->joints.push_back(std::move(slot));
+}
+
+void PhysicsWorld::Remove(FixedJoint& joint) {
+  JointSlot* slot = joint.slot_;
+  if (!slot) return;
+  impl_->DropJoint(*slot);
+  joint.slot_ = nullptr;
+  joint.world_ = nullptr;
+  SwapRemove(impl_->joints, *slot);
+}
+
+// ---- the step
+
+void PhysicsWorld::SyncTransforms() {
+  Impl& w = *impl_;
+  if (w.refilter) {
+    w.refilter = false;
+    auto& objects = w.world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) w.world.refreshBroadphaseProxy(objects[i]);
+  }
+  for (auto& b : w.bodies)
+    if (b->rebind) w.Rebind(*b);
+
+  for (auto& c : w.colliders) {
+    ColliderSlot& slot = *c;
+    const Collider& collider = *slot.collider;
+    const ShapeKey key = collider.key();
+    const unsigned long long version = collider.transform().version();
+    const int layer = collider.layer();
+    if (key == slot.key && version == slot.version && layer == slot.layer) continue;
+    const bool trigger_changed = key.trigger != slot.key.trigger;
+    const bool moved = version != slot.version;
+    slot.key = key;
+    slot.version = version;
+    const ScaledShape scaled = collider.Scaled();
+    if (scaled != slot.scaled) {
+      slot.scaled = scaled;
+      slot.shape = MakeShape(scaled);
+      if (slot.own) slot.own->setCollisionShape(slot.shape.get());
+      if (slot.body) w.ApplyShape(*slot.body);
+    }
+    if (trigger_changed || layer != slot.layer) {
+      slot.layer = layer;
+      if (BodySlot* body = w.BodyOf(collider.object())) body->rebind = true;
+      if (slot.own) {
+        w.DropStandalone(slot);
+        w.MakeStandalone(slot);
+      }
+    }
+    if (slot.own) {
+      slot.mobile = slot.mobile || moved;
+      w.PlaceStandalone(slot);
+    }
+  }
+  for (auto& b : w.bodies)
+    if (b->rebind) w.Rebind(*b);
+
+  for (auto& b : w.bodies) {
+    BodySlot& slot = *b;
+    RigidBody& body = *slot.body;
+    w.ApplySettings(slot, false);
+    // The angular factor stops torques; a spin set outright must stop too.
+    if (body.freeze_rotation) slot.rb->setAngularVelocity(btVector3(0, 0, 0));
+    const Transform& t = body.transform();
+    if (t.version() == slot.version) continue;
+    // Someone wrote the transform: the body goes there, and a kinematic one
+    // takes the velocity of the way, so that it pushes what it meets.
+    body.position_ = t.position();
+    body.rotation_ = t.rotation();
+    const btTransform pose = ToBt(body.position_, body.rotation_);
+    slot.rb->setWorldTransform(pose);
+    if (!slot.body_kinematic) {
+      slot.rb->setInterpolationWorldTransform(pose);
+      slot.rb->activate(true);
+    }
+    w.world.updateSingleAabb(slot.rb.get());
+    slot.version = t.version();
+  }
+  for (auto& j : w.joints)
+    if (!j->constraint) w.BuildJoint(*j);
+}
+
+void PhysicsWorld::PhysicsStep(Game& game, float dt) {
+  (void)game;
+  Impl& w = *impl_;
+  for (auto& b : w.bodies) {
+    b->body->previous_position_ = b->body->position_;
+    b->body->previous_rotation_ = b->body->rotation_;
+  }
+  SyncTransforms();
+  for (auto& b : w.bodies) b->velocity_before = FromBt(b->rb->getLinearVelocity());
+  // A fixed step of exactly dt: no sub-steps, no inner interpolation.
+  w.world.stepSimulation(dt, 0);
+
+  for (auto& b : w.bodies) {
+    BodySlot& slot = *b;
+    if (slot.body_kinematic || !slot.rb->isActive()) continue;
+    const btTransform& pose = slot.rb->getWorldTransform();
+    RigidBody& body = *slot.body;
+    body.position_ = FromBt(pose.getOrigin());
+    body.rotation_ = FromBt(pose.getRotation());
+    body.transform().SetPose(body.position_, body.rotation_);
+    slot.version = body.transform().version();
+  }
+  CheckJoints();
+  ReportContacts();
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/physics/contact.h"
+#include "physics_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+// Notes every trigger call and contact its object hears.
+class Witness final : public Component {
+ public:
+  std::vector<std::string> heard;
+  std::vector<Contact> contacts;
+
+ private:
+  void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.object().name()); }
+  void OnTriggerStay(Collider& other) override { heard.push_back("stay " + other.object().name()); }
+  void OnTriggerLeave(Collider& other) override { heard.push_back("leave " + other.object().name()); }
+  void OnCollisionEnter(const Contact& contact) override { contacts.push_back(contact); }
+};
+
+using Heard = std::vector<std::string>;
+
+class TriggerTest : public PhysicsTest {
+ protected:
+  TriggerTest() {
+    world.SetGravity({0, 0, 0});
+    auto& zone = game.Create("Zone").AddComponent<SphereCollider>();
+    zone.radius = 1;
+    zone.is_trigger = true;
+    witness = &zone.object().AddComponent<Witness>();
+    visitor = &BodyWithSphere("Visitor", {5, 0, 0}, 0.1f);
+    visitor_witness = &visitor->object().AddComponent<Witness>();
+    Step();
+  }
+  // What the zone heard since the last call.
+  Heard Take() { return std::exchange(witness->heard, {}); }
+
+  Witness* witness = nullptr;
+  RigidBody* visitor = nullptr;
+  Witness* visitor_witness = nullptr;
+};
+
+TEST_F(TriggerTest, EnterStayLeaveFollowTheShapeNotItsBox) {
+  visitor->Warp({0.9f, 0.9f, 0});  // inside the sphere's bounding box, outside the sphere
+  Step(2);
+  EXPECT_EQ(Take(), Heard{});
+  visitor->Warp({0.5f, 0, 0});
+  Step(2);
+  EXPECT_EQ(Take(), (Heard{"enter Visitor", "stay Visitor"}));
+  EXPECT_EQ(visitor_witness->heard, (Heard{"enter Zone", "stay Zone"})) << "both sides hear it";
+  visitor->Warp({5, 0, 0});
+  Step(2);
+  EXPECT_EQ(Take(), Heard{"leave Visitor"});
+}
+
+TEST_F(TriggerTest, AVisitorMovingThroughIsSeenOnItsWay) {
+  visitor->SetVelocity({-10, 0, 0});  // 0.2 a step: it passes the 2-wide zone in several steps
+  Step(60);
+  const Heard heard = Take();
+  ASSERT_GE(heard.size(), 3u);
+  EXPECT_EQ(heard.front(), "enter Visitor");
+  EXPECT_EQ(heard.back(), "leave Visitor");
+}
+
+TEST_F(TriggerTest, AColliderThatGoesAwayReportsNoLeave) {
+  const struct {
+    const char* how;
+    void (*end)(Game&, Object&);
+  } ways[] = {
+      {"destroyed", [](Game& g, Object& o) { g.Destroy(o); }},
+      {"switched off", [](Game&, Object& o) { o.GetComponent<SphereCollider>()->SetEnabled(false); }},
+      {"deactivated", [](Game&, Object& o) { o.SetActive(false); }},
+  };
+  for (const auto& way : ways) {
+    RigidBody& guest = BodyWithSphere("Guest", {0, 0, 0}, 0.2f);
+    Step(2);
+    EXPECT_EQ(Take(), (Heard{"enter Guest", "stay Guest"})) << way.how;
+    Ref<Object> held(&guest.object());
+    way.end(game, guest.object());
+    Step(3);
+    EXPECT_THAT(Take(), ::testing::Not(::testing::Contains("leave Guest"))) << way.how;
+    if (held) game.Destroy(*held);
+    Step();
+  }
+}
+
+TEST_F(TriggerTest, ALayerPairTheGameKeepsApartNeverTriggers) {
+  world.SetLayersMeet(Layers::kDefault, Layers::kPeople, false);
+  visitor->object().SetLayer(Layers::kPeople);
+  visitor->Warp({0, 0, 0});
+  Step(2);
+  EXPECT_EQ(Take(), Heard{});
+  world.SetLayersMeet(Layers::kDefault, Layers::kPeople, true);
+  Step();
+  EXPECT_EQ(Take(), Heard{"enter Visitor"});
+}
+
+TEST_F(TriggerTest, AMovedTriggerMeetsWhatItIsMovedOnto) {
+  // Neither has a body: a sensor carried by the rules onto a resting volume.
+  auto& shelf = Box("Shelf", {0, 10, 0}, Vec3(1));
+  shelf.is_trigger = true;
+  Step();
+  witness->object().transform().SetPosition({0, 10, 0});
+  Step();
+  EXPECT_EQ(Take(), Heard{"enter Shelf"});
+}
+
+TEST_F(TriggerTest, ALandingReportsOneContactWithTheOtherSideAndItsTag) {
+  world.SetGravity(PhysicsWorld::kDefaultGravity);
+  Floor();
+  RigidBody& crate = BodyWithBox("Crate", {3, 2, 0});
+  auto& crate_witness = crate.object().AddComponent<Witness>();
+  Step(150);
+  ASSERT_EQ(crate_witness.contacts.size(), 1u);
+  const Contact& landing = crate_witness.contacts.front();
+  EXPECT_EQ(landing.other_tag(), "Map");
+  EXPECT_GT(landing.normal.y, 0.99f) << "the normal points from the floor to the crate";
+  EXPECT_NEAR(landing.point.y, 0, 0.05f);
+  EXPECT_GT(landing.relative_velocity.y, 3) << "the floor comes up at the falling crate";
+}
+
+}  // namespace
+}  // namespace engine::testing
