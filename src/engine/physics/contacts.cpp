@@ -78,7 +78,7 @@ void PhysicsWorld::ReportContacts() {
     pair.hi = b->id;
     pair.a = a;
     pair.b = b;
-    pair.point = FromBt(point.getPositionWorldOnB());
+    pair.point = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
     pair.normal = normal;
     (a->trigger() || b->trigger() ? w.triggers_now : w.touches_now).push_back(pair);
   }

@@ -67,7 +67,7 @@ void PhysicsWorld::Add(Collider& collider) {
   slot->scaled = collider.Scaled();
   slot->version = collider.transform().version();
   slot->layer = collider.layer();
-  slot->shape = MakeShape(slot->scaled);
+  MakeShape(*slot);
   collider.slot_ = slot.get();
   collider.world_ = this;
   impl_->MakeStandalone(*slot);
@@ -181,9 +181,12 @@ void PhysicsWorld::SyncTransforms() {
     slot.version = version;
     const ScaledShape scaled = collider.Scaled();
     if (scaled != slot.scaled) {
+      // Taken out and put back: the pairs it had were made for the old shape.
+      const bool standalone = slot.own != nullptr;
+      w.DropStandalone(slot);
       slot.scaled = scaled;
-      slot.shape = MakeShape(scaled);
-      if (slot.own) slot.own->setCollisionShape(slot.shape.get());
+      MakeShape(slot);
+      if (standalone) w.MakeStandalone(slot);
       if (slot.body) w.ApplyShape(*slot.body);
     }
     if (trigger_changed || layer != slot.layer) {

@@ -13,6 +13,8 @@ namespace {
 constexpr float kMinExtent = 0.001f;
 constexpr float kBoxMargin = 0.04f;  // rounds a box's edges by this much at most
 constexpr float kMinMass = 0.001f;
+constexpr float kMaxBoxPiece = 20;  // metres along one axis
+constexpr int kMaxPiecesPerAxis = 8;
 
 }  // namespace
 
@@ -25,24 +27,59 @@ bool Related(const Object& a, const Object& b) {
   return false;
 }
 
-std::unique_ptr<btConvexShape> MakeShape(const ScaledShape& s) {
+namespace {
+
+std::unique_ptr<btBoxShape> MakeBox(Vec3 half) {
+  half = glm::max(half, Vec3(kMinExtent));
+  auto box = std::make_unique<btBoxShape>(ToBt(half));
+  box->setMargin(std::min(kBoxMargin, std::min({half.x, half.y, half.z}) * 0.5f));
+  return box;
+}
+
+}  // namespace
+
+void MakeShape(ColliderSlot& slot) {
+  const ScaledShape& s = slot.scaled;
+  slot.pieces.clear();
   switch (s.kind) {
     case ShapeKind::Box: {
-      const Vec3 half = glm::max(s.half_extents, Vec3(kMinExtent));
-      auto box = std::make_unique<btBoxShape>(ToBt(half));
-      box->setMargin(std::min(kBoxMargin, std::min({half.x, half.y, half.z}) * 0.5f));
-      return box;
+      // Contact tests lose precision along a very long box, enough for a
+      // capsule to slip into a long thin wall; such a box is built in pieces.
+      glm::ivec3 count{1};
+      for (int axis = 0; axis < 3; ++axis)
+        count[axis] = std::clamp(static_cast<int>(std::ceil(2 * s.half_extents[axis] / kMaxBoxPiece)), 1,
+                                 kMaxPiecesPerAxis);
+      if (count == glm::ivec3(1)) {
+        slot.shape = MakeBox(s.half_extents);
+        return;
+      }
+      auto compound = std::make_unique<btCompoundShape>(true, count.x * count.y * count.z);
+      const Vec3 piece = s.half_extents / Vec3(count);
+      for (int x = 0; x < count.x; ++x)
+        for (int y = 0; y < count.y; ++y)
+          for (int z = 0; z < count.z; ++z) {
+            const Vec3 at = -s.half_extents + piece * (2.f * Vec3(x, y, z) + 1.f);
+            slot.pieces.push_back(MakeBox(piece));
+            compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(at)),
+                                    slot.pieces.back().get());
+          }
+      slot.shape = std::move(compound);
+      return;
     }
     case ShapeKind::Sphere:
-      return std::make_unique<btSphereShape>(std::max(s.radius, kMinExtent));
+      slot.shape = std::make_unique<btSphereShape>(std::max(s.radius, kMinExtent));
+      return;
     case ShapeKind::Capsule: {
       const float radius = std::max(s.radius, kMinExtent);
       const float segment = std::max(s.height - 2 * radius, 0.f);
-      if (s.vertical) return std::make_unique<btCapsuleShape>(radius, segment);
-      return std::make_unique<btCapsuleShapeZ>(radius, segment);
+      if (s.vertical) {
+        slot.shape = std::make_unique<btCapsuleShape>(radius, segment);
+      } else {
+        slot.shape = std::make_unique<btCapsuleShapeZ>(radius, segment);
+      }
+      return;
     }
   }
-  return std::make_unique<btSphereShape>(kMinExtent);
 }
 
 btTransform StandalonePose(const Collider& collider, const ScaledShape& s) {

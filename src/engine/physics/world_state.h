@@ -32,9 +32,10 @@ struct ColliderSlot {
   ScaledShape scaled;
   unsigned long long version = 0;
   int layer = 0;
-  std::unique_ptr<btConvexShape> shape;
-  std::unique_ptr<btCollisionObject> own;  // when it stands alone, not a body's shape
-  BodySlot* body = nullptr;                // when it is this body's shape
+  std::unique_ptr<btCollisionShape> shape;
+  std::vector<std::unique_ptr<btBoxShape>> pieces;  // of a long box, held by `shape`
+  std::unique_ptr<btCollisionObject> own;           // when it stands alone, not a body's shape
+  BodySlot* body = nullptr;                         // when it is this body's shape
   // Standalone colliders meet each other only once one of them has moved, so
   // the town's resting triggers and walls never cost a test.
   bool mobile = false;
@@ -154,7 +155,8 @@ struct PhysicsWorld::Impl {
 // One object is the other or lies under it: their colliders never meet, so a
 // sensor inside a body does not trigger on that body.
 bool Related(const Object& a, const Object& b);
-std::unique_ptr<btConvexShape> MakeShape(const ScaledShape& s);
+// Gives the slot the shape of its scaled fields.
+void MakeShape(ColliderSlot& slot);
 btTransform StandalonePose(const Collider& collider, const ScaledShape& s);
 
 }  // namespace engine

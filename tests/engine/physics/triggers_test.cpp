@@ -120,7 +120,7 @@ TEST_F(TriggerTest, ALandingReportsOneContactWithTheOtherSideAndItsTag) {
   const Contact& landing = crate_witness.contacts.front();
   EXPECT_EQ(landing.other_tag(), "Map");
   EXPECT_GT(landing.normal.y, 0.99f) << "the normal points from the floor to the crate";
-  EXPECT_NEAR(landing.point.y, 0, 0.05f);
+  EXPECT_NEAR(landing.point.y, 0, 0.1f) << "within how far one step sinks it";
   EXPECT_GT(landing.relative_velocity.y, 3) << "the floor comes up at the falling crate";
 }
 
