@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/rigid_body.h"
@@ -9,6 +10,9 @@
 
 namespace engine {
 namespace {
+
+constexpr int kMaxHierarchyPasses = 8;
+constexpr float kPoseTolerance = 1e-5f;
 
 // Removes `slot` from a vector of slots in constant time, keeping indices right.
 template <class Slot>
@@ -242,16 +246,33 @@ void PhysicsWorld::PhysicsStep(Game& game, float dt) {
   // A fixed step of exactly dt: no sub-steps, no inner interpolation.
   w.world.stepSimulation(dt, 0);
 
+  auto moved = [](const BodySlot& slot) { return !slot.body_kinematic && slot.rb->isActive(); };
   for (auto& b : w.bodies) {
-    BodySlot& slot = *b;
-    if (slot.body_kinematic || !slot.rb->isActive()) continue;
-    const btTransform& pose = slot.rb->getWorldTransform();
-    RigidBody& body = *slot.body;
+    if (!moved(*b)) continue;
+    const btTransform& pose = b->rb->getWorldTransform();
+    RigidBody& body = *b->body;
     body.position_ = FromBt(pose.getOrigin());
     body.rotation_ = FromBt(pose.getRotation());
     body.transform().SetPose(body.position_, body.rotation_);
-    slot.version = body.transform().version();
   }
+  // A ragdoll's bodies sit under one another: a parent placed after its
+  // child carried the child off its own pose, so it is put back.
+  for (int pass = 0; pass < kMaxHierarchyPasses; ++pass) {
+    bool again = false;
+    for (auto& b : w.bodies) {
+      if (!moved(*b)) continue;
+      RigidBody& body = *b->body;
+      const Transform& t = body.transform();
+      if (Distance(t.position(), body.position_) < kPoseTolerance &&
+          std::abs(glm::dot(t.rotation(), body.rotation_)) > 1 - kPoseTolerance)
+        continue;
+      body.transform().SetPose(body.position_, body.rotation_);
+      again = true;
+    }
+    if (!again) break;
+  }
+  for (auto& b : w.bodies)
+    if (moved(*b)) b->version = b->body->transform().version();
   CheckJoints();
   ReportContacts();
 }

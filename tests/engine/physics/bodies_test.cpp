@@ -42,6 +42,18 @@ TEST_F(PhysicsTest, WritingTheTransformMovesTheBodyThere) {
   EXPECT_EQ(ball.previous_position(), Vec3(0)) << "a written move is blended when drawn";
 }
 
+TEST_F(PhysicsTest, ABodyUnderAnotherBodyIsSimulatedOnItsOwn) {
+  // A ragdoll's arm hangs under its spine in the hierarchy but falls as itself.
+  RigidBody& arm = BodyWithBox("Arm", {3, 10, 0});  // made first, so placed first each step
+  RigidBody& spine = BodyWithBox("Spine", {0, 10, 0});
+  arm.object().SetParent(&spine.object());
+  spine.SetAngularVelocity({0, 0, 1});
+  Step(25);
+  EXPECT_NEAR(arm.transform().position().y, spine.transform().position().y, 1e-3f);
+  EXPECT_NEAR(arm.transform().position().x, 3, 1e-3f) << "the spine's turn does not swing the arm";
+  EXPECT_EQ(arm.transform().position(), arm.position());
+}
+
 TEST_F(PhysicsTest, ForceModesScaleByMassAndTime) {
   world.SetGravity({0, 0, 0});
   const struct {
