@@ -8,7 +8,7 @@
 namespace engine {
 
 void FixedJoint::OnEnable() {
-  if (!connected_ && !to_world_) Connect(nullptr);
+  if (!configured_) Connect(nullptr);
   if (auto* world = game().Get<PhysicsWorld>()) world->Add(*this);
 }
 
@@ -23,6 +23,7 @@ FixedJoint::~FixedJoint() {
 void FixedJoint::Connect(RigidBody* body) {
   connected_ = body;
   to_world_ = body == nullptr;
+  configured_ = true;
   CaptureFrame();
   // Built anew at the next step with the frame taken now.
   if (slot_ && world_) world_->impl().DropJoint(*slot_);

@@ -56,6 +56,7 @@ class FixedJoint final : public Component {
   PhysicsWorld* world_ = nullptr;
   bool broken_ = false;
   bool to_world_ = false;
+  bool configured_ = false;  // Connect has been called
 };
 
 }  // namespace engine

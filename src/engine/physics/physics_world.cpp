@@ -196,6 +196,7 @@ void PhysicsWorld::SyncTransforms() {
     if (trigger_changed || layer != slot.layer) {
       slot.layer = layer;
       if (BodySlot* body = w.BodyOf(collider.object())) body->rebind = true;
+      if (slot.body) w.ApplyShape(*slot.body);  // its pairs were found for the old layer
       if (slot.own) {
         w.DropStandalone(slot);
         w.MakeStandalone(slot);

@@ -48,8 +48,10 @@ class PhysicsWorld final : public System {
   // One fixed step: syncs moved colliders, simulates, moves the bodies'
   // objects, then reports contacts and triggers.
   void PhysicsStep(Game& game, float dt) override;
-  // Brings colliders whose transforms moved since the last step up to date,
-  // for queries between steps.
+  // Brings colliders up to date with their transforms and fields. Each step
+  // starts with it; queries between steps see the world as that step found
+  // it unless the caller syncs first (a collider just added with its fields
+  // set afterwards, for one).
   void SyncTransforms();
 
   // ---- queries
@@ -69,7 +71,7 @@ class PhysicsWorld final : public System {
                                        QueryTriggers triggers = QueryTriggers::Collide) const;
   // Whether anything touches the capsule between the centres of its two caps.
   bool CheckCapsule(Vec3 start, Vec3 end, float radius, LayerMask mask = LayerMask::All(),
-                    QueryTriggers triggers = QueryTriggers::Ignore) const;
+                    QueryTriggers triggers = QueryTriggers::Collide) const;
 
   // Sweeps the capsule by `delta` against solid colliders in `mask`, sliding
   // along what it meets and stepping up low edges; returns the position its

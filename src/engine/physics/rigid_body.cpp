@@ -73,7 +73,8 @@ void RigidBody::Warp(Vec3 position, Quat rotation) {
   rb.setInterpolationWorldTransform(pose);
   rb.activate(true);
   slot_->version = transform().version();
-  world_->SyncTransforms();
+  // Queries see it there at once; what it touches is reported at the next step.
+  world_->impl().world.updateSingleAabb(&rb);
 }
 
 void RigidBody::Warp(Vec3 position) { Warp(position, transform().rotation()); }

@@ -26,7 +26,7 @@ class RigidBody final : public Component {
   float angular_drag = 0.05f;
   bool use_gravity = true;
   bool freeze_rotation = false;
-  Interpolation interpolation = Interpolation::None;
+  Interpolation interpolation = Interpolation::None;  // how the renderer draws it between steps
 
   bool is_kinematic() const { return kinematic_; }
   // A kinematic body follows its transform and pushes dynamic ones away.
