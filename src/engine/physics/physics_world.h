@@ -88,10 +88,13 @@ class PhysicsWorld final : public System {
   // A body's settings changed in a way that needs it taken out and put back.
   void Refresh(RigidBody& body);
 
+  // The simulation side, defined beside the .cpp files.
   struct Impl;
-  Impl& impl() { return *impl_; }
 
  private:
+  friend class RigidBody;
+  friend class FixedJoint;
+  Impl& impl() { return *impl_; }
   void ReportContacts();
   void CheckJoints();
 

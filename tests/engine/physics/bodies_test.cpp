@@ -54,6 +54,24 @@ TEST_F(PhysicsTest, ABodyUnderAnotherBodyIsSimulatedOnItsOwn) {
   EXPECT_EQ(arm.transform().position(), arm.position());
 }
 
+TEST_F(PhysicsTest, ABodysCapsuleTakesANewPoseAtTheNextStep) {
+  Object& walker = game.Create("Walker");
+  auto& capsule = walker.AddComponent<CapsuleCollider>();
+  capsule.center = {0, 1, 0};
+  capsule.radius = 0.3f;
+  capsule.height = 2;
+  walker.AddComponent<RigidBody>().use_gravity = false;
+  auto hits_at = [&](float height) { return world.Raycast({-2, height, 0}, kRight, 4).has_value(); };
+  Step();
+  EXPECT_TRUE(hits_at(1.8f));
+  capsule.center = {0, 0.7f, 0};  // crouching
+  capsule.height = 0.8f;
+  Step();
+  EXPECT_FALSE(hits_at(1.8f));
+  EXPECT_TRUE(hits_at(0.7f));
+  EXPECT_NEAR(walker.transform().position().y, 0, 1e-4f) << "the body keeps its place as its shape changes";
+}
+
 TEST_F(PhysicsTest, ForceModesScaleByMassAndTime) {
   world.SetGravity({0, 0, 0});
   const struct {
