@@ -63,7 +63,7 @@ class Component {
   friend class Game;
   friend class Object;
   friend class render::RenderSystem;  // calls the visibility steps
-  friend class PhysicsWorld;  // reports contacts and triggers
+  friend class PhysicsWorld;          // reports contacts and triggers
 
   // The steps, in the order the frame calls them.
   virtual void OnCreate() {}  // when the whole template or scene has been built
