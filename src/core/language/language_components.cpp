@@ -4,8 +4,8 @@
 #include "engine/ui/text.h"
 
 void LanguageImageComponent::ChangLanguage(int language) {
-  if (auto* image = object().GetComponent<engine::ui::Image>())
-    image->sprite = language != 0 ? EnglishSprite : ChineseSprite;
+  if (!mImage) mImage = object().GetComponent<engine::ui::Image>();
+  if (mImage) mImage->sprite = language != 0 ? EnglishSprite : ChineseSprite;
 }
 
 void LanguageTextComponent::ChangLanguage(int language) {
