@@ -2,6 +2,7 @@
 
 #include "core/save/save_manager.h"
 #include "core/sound/global_sound.h"
+#include "engine/platform/desktop_host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game.h"
 #include "player/body/player_model.h"
@@ -34,6 +35,9 @@ void CharacterSelect::OnStart() {
   Common::Ad::LoadReward(game());
   Common::Ad::ShowBanner(game());
   Show(SaveFailedText, false);
+  // The desktop's stand-in activity answers the video on this screen's object.
+  if (auto* host = dynamic_cast<engine::DesktopHost*>(game().Get<engine::Host>()))
+    host->SetAnswerObject(object().name(), object().name());
   BuildFigure();
 }
 
