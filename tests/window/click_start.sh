@@ -3,6 +3,7 @@
 # on the start button takes it into play, and closing the window ends it cleanly.
 set -euo pipefail
 game="$1"
+playtest="$(dirname "$game")/playtest"
 work="$(mktemp -d)"
 trap 'kill "${game_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -20,9 +21,13 @@ wait_for() {
   echo "never logged: $1"; cat "$work/log"; return 1
 }
 
+# Where the start button is, as the same layout at the same size puts it.
+read -r x y < <(printf 'until /scene == "title" within 5\nlocate OnClickStart\n' |
+  SDL_AUDIODRIVER=dummy "$playtest" --size 1280x720 - 2>/dev/null | sed 's/[^0-9.]/ /g')
+
 wait_for "Loaded scene title"
 window="$(xdotool search --sync --name Wendaloo | head -1)"
-xdotool mousemove --window "$window" 640 520 click 1
+xdotool mousemove --window "$window" "${x%.*}" "${y%.*}" click 1
 wait_for "Loaded scene world"
 kill -TERM "$game_pid"  # what closing the window sends
 wait "$game_pid"

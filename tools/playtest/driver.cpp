@@ -99,6 +99,10 @@ void Driver::Run(const Command& c) {
     }
   } else if (v == "tap") {
     Tap(Need(c, 1).args[0]);
+  } else if (v == "locate") {
+    const auto at = session_.ui().FindControl(Need(c, 1).args[0]);
+    if (!at) throw std::runtime_error("no control " + c.args[0]);
+    out_ << nlohmann::json{{"x", at->x}, {"y", at->y}}.dump() << std::endl;
   } else if (v == "type") {
     auto* field = session_.ui().focused_field();
     if (!field) throw std::runtime_error("no text field has the focus");
