@@ -133,6 +133,12 @@ bool Session::PumpEvents() {
   bool open = true;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
+    // A phone sends the game to the background; a desktop minimises its window.
+    const bool hidden = event.type == SDL_APP_WILLENTERBACKGROUND ||
+                        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+    const bool shown = event.type == SDL_APP_DIDENTERFOREGROUND ||
+                       (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED);
+    if (hidden || shown) SetPaused(hidden);
     events_->sdl->HandleEvent(event);
   }
   events_->sdl->Update();
@@ -144,6 +150,13 @@ void Session::Frame(float seconds) {
   ui_->SetScreenSize(size.x, size.y);
   game_->Frame(seconds);
   engine::Preferences::FlushIfDirty();
+}
+
+void Session::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (auto* audio = game_->Get<engine::audio::AudioSystem>()) audio->SetPaused(paused);
+  game_->SetApplicationPaused(paused);
 }
 
 bool Session::quit_requested() const { return game_->quit_requested(); }
