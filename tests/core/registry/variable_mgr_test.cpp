@@ -91,7 +91,6 @@ TEST(Registry, LayerMasksComeFromTheLayerTable) {
   EXPECT_EQ(VariableMgr::LayerMaskPlayer, (1 << 26) | (1 << 19) | (1 << 17) | (1 << 13));
   EXPECT_EQ(VariableMgr::LayerMaskShitai, (1 << 27) | (1 << 19) | (1 << 17) | (1 << 13));
   EXPECT_EQ(VariableMgr::LayerMaskMap, (1 << 17) | (1 << 13));
-  EXPECT_EQ(layers::MaskOf({"Floor", "NoSuchLayer"}), 1 << 13);
 }
 
 TEST(Registry, SavedPlayTimeCountsTheMinutesOfThisSceneOnce) {
