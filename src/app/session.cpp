@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "content/host/video_card.h"
 #include "content/scenes.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -121,6 +122,7 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
   content::RegisterScenes(g);
   g.OnSceneLoaded([](const std::string& scene) { engine::Log("Loaded scene {}", scene); });
   g.LoadSceneNow(options.first_scene);
+  content::AddHostCard(g);
 }
 
 Session::~Session() {

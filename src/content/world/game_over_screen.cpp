@@ -8,6 +8,23 @@
 
 namespace content {
 
+namespace {
+
+// The day task after a revival takes the game-over screen away again.
+class GameOverScreen final : public engine::Component {
+ public:
+  explicit GameOverScreen(engine::Object& canvas) : canvas_(&canvas) {}
+
+ private:
+  void OnAfterFrame(float) override {
+    if (canvas_ && canvas_->active_self() && GameMgr::TaskIndex == GameMgr::kTaskDay)
+      canvas_->SetActive(false);
+  }
+  engine::Ref<engine::Object> canvas_;
+};
+
+}  // namespace
+
 engine::Object& BuildGameOverScreen(engine::Game& game, GameMgr& day) {
   namespace ui = engine::ui;
   const bool english = LanguageManager::mLanguage == Language::English;
@@ -19,6 +36,7 @@ engine::Object& BuildGameOverScreen(engine::Game& game, GameMgr& day) {
                                      {{0.5f, 0.5f}, {0, -60}, {340, 90}}, ui::palette::kRed);
   again.on_click = [&day] { day.ClickContinue(); };
   canvas.SetActive(false);
+  game.Create("GameOverScreen").AddComponent<GameOverScreen>(canvas);
   return canvas;
 }
 
