@@ -17,7 +17,8 @@ void Turn(engine::Object* hand, engine::Vec3 euler) {
 
 void Clock::OnFrame(float) {
   MinutesAngle = {0, 0, static_cast<float>(minutes) * kDegreesPerMinute};
-  HoursAngle = {0, 0, static_cast<float>(minutes) * kHourHandPerMinute + static_cast<float>(hour) * kDegreesPerHour};
+  HoursAngle = {
+      0, 0, static_cast<float>(minutes) * kHourHandPerMinute + static_cast<float>(hour) * kDegreesPerHour};
   Turn(pointerMinutes.get(), MinutesAngle);
   Turn(pointerHours.get(), HoursAngle);
 }

@@ -14,10 +14,10 @@ class GateScript final : public engine::Component {
  public:
   enum class Task { Still = 0, Opening = 1, Closing = 2 };
 
-  static constexpr int kLastNightHour = 7;   // up to here the day's flags clear
-  static constexpr int kFirstOpenHour = 8;   // from here until kLastOpenHour it opens
+  static constexpr int kLastNightHour = 7;  // up to here the day's flags clear
+  static constexpr int kFirstOpenHour = 8;  // from here until kLastOpenHour it opens
   static constexpr int kLastOpenHour = 16;
-  static constexpr int kLastDayHour = 18;    // after this it shuts
+  static constexpr int kLastDayHour = 18;        // after this it shuts
   static constexpr float kRatePerSecond = 0.1f;  // ten seconds to slide
 
   engine::Ref<engine::Object> GateObj;

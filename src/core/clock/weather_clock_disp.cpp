@@ -27,11 +27,12 @@ engine::Date Today() {
 
 }  // namespace
 
-std::string WeatherClock_Disp::ClockString(int hour, int minute, bool twelve_hour, int year, int month, int day) {
+std::string WeatherClock_Disp::ClockString(int hour, int minute, bool twelve_hour, int year, int month,
+                                           int day) {
   if (!twelve_hour) return fmt::format("Time:{}:{:02}", hour, minute);
   const bool morning = hour <= 12;
-  return fmt::format("{}/{}/{}/{}{:02}:{:02}", year, month, day, morning ? "AM " : "PM ", morning ? hour : hour - 12,
-                     minute);
+  return fmt::format("{}/{}/{}/{}{:02}:{:02}", year, month, day, morning ? "AM " : "PM ",
+                     morning ? hour : hour - 12, minute);
 }
 
 float WeatherClock_Disp::StartTimeOf(int hour, int minute) {

@@ -23,9 +23,9 @@ class WeatherClock_Disp final : public engine::Component {
   static constexpr float kIconDelaySeconds = 1;
 
   engine::Ref<engine::ui::Image> WeatherImage;
-  engine::ui::Sprite ClearWeatherIcon, MostlyClearWeatherIcon, PartlyCloudyWeatherIcon, MostlyCloudyWeatherIcon,
-      LightRainWeatherIcon, HeavyRainWeatherIcon, ThunderStormsWeatherIcon, LightSnowWeatherIcon,
-      HeavySnowWeatherIcon, FoggyWeatherIcon, WindyWeatherIcon;
+  engine::ui::Sprite ClearWeatherIcon, MostlyClearWeatherIcon, PartlyCloudyWeatherIcon,
+      MostlyCloudyWeatherIcon, LightRainWeatherIcon, HeavyRainWeatherIcon, ThunderStormsWeatherIcon,
+      LightSnowWeatherIcon, HeavySnowWeatherIcon, FoggyWeatherIcon, WindyWeatherIcon;
   bool use12hourclock = false;
   engine::Ref<engine::ui::Text> ClockText;
   engine::Ref<Clock> clockObj;

@@ -21,9 +21,15 @@ void PlayForPlayer(const engine::Object& visitor, Sound sound, engine::Vec3 at) 
   if (!doors::IsPlayer(visitor) || !VariableMgr::soundMgr) return;
   SoundMgr& s = *VariableMgr::soundMgr;
   switch (sound) {
-    case Sound::Slide: s.akeru(at); break;
-    case Sound::Swing: s.door(at); break;
-    case Sound::Shut: s.doorclose(at); break;
+    case Sound::Slide:
+      s.akeru(at);
+      break;
+    case Sound::Swing:
+      s.door(at);
+      break;
+    case Sound::Shut:
+      s.doorclose(at);
+      break;
   }
 }
 
@@ -43,7 +49,8 @@ namespace doors {
 
 engine::Object* Visitor(engine::Collider& other, std::span<const std::string_view> tags) {
   engine::Object& o = other.object();
-  const bool listed = std::any_of(tags.begin(), tags.end(), [&o](std::string_view t) { return o.CompareTag(t); });
+  const bool listed =
+      std::any_of(tags.begin(), tags.end(), [&o](std::string_view t) { return o.CompareTag(t); });
   return listed ? &o : nullptr;
 }
 

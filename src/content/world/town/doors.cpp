@@ -33,7 +33,8 @@ engine::Object& Leaf(Site& site, const std::string& name, Vec3 at, float yaw, fl
   const float x = from_hinge ? width * 0.5f : 0;
   b.Colour(colour::kDoor).Box({width, kLeafHeight, kLeafThickness}, At({x, kLeafHeight * 0.5f, 0}));
   b.Colour(colour::kWindow).Box({width * 0.5f, 0.7f, kLeafThickness + 0.02f}, At({x, 1.75f, 0}));
-  b.Colour(colour::kYellow).Box({0.06f, 0.06f, 0.16f}, At({from_hinge ? width * 0.85f : width * 0.35f, 1.05f, 0}));
+  b.Colour(colour::kYellow)
+      .Box({0.06f, 0.06f, 0.16f}, At({from_hinge ? width * 0.85f : width * 0.35f, 1.05f, 0}));
   return MakeShape(site.game(), name, b.Build(), at, {0, yaw, 0}, engine::Layers::kFurniture);
 }
 
@@ -94,8 +95,10 @@ void DoubleSlidingDoor(Site& site, Vec3 at, float yaw, float width) {
   const std::string name = NextName("DoubleDoor");
   const float half = width * 0.5f;
   auto& door = Trigger<DoorScriptDouble>(site, name + "_Trigger", at, yaw, width);
-  door.doormoveR = &Slider(site, name + "_R", at + Side(yaw) * (half * 0.5f), at + Side(yaw) * (half * 1.45f), yaw, half);
-  door.doormoveL = &Slider(site, name + "_L", at - Side(yaw) * (half * 0.5f), at - Side(yaw) * (half * 1.45f), yaw, half);
+  door.doormoveR =
+      &Slider(site, name + "_R", at + Side(yaw) * (half * 0.5f), at + Side(yaw) * (half * 1.45f), yaw, half);
+  door.doormoveL =
+      &Slider(site, name + "_L", at - Side(yaw) * (half * 0.5f), at - Side(yaw) * (half * 1.45f), yaw, half);
 }
 
 void SwingDoor(Site& site, Vec3 at, float yaw, float width) {
@@ -115,7 +118,8 @@ void DoubleSwingDoor(Site& site, Vec3 at, float yaw, float width) {
   engine::Object& leaf = Leaf(site, name + "_R", at + Side(yaw) * half, yaw + 180, half, true);
   auto& rot = leaf.AddComponent<DoorRot>();
   rot.EndRotObj = &Marker(site, name + "_R_Open", leaf.transform().position(), yaw + 180 + kSwingDegrees);
-  rot.EndRotReverseObj = &Marker(site, name + "_R_OpenBack", leaf.transform().position(), yaw + 180 - kSwingDegrees);
+  rot.EndRotReverseObj =
+      &Marker(site, name + "_R_OpenBack", leaf.transform().position(), yaw + 180 - kSwingDegrees);
   door.doorrotR = &rot;
 }
 

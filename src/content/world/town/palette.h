@@ -36,7 +36,7 @@ inline constexpr Vec4 kYellow{1.0f, 0.82f, 0.34f, 1};
 inline constexpr Vec4 kInk{0.29f, 0.20f, 0.27f, 1};
 inline constexpr Vec4 kCourt{0.78f, 0.45f, 0.38f, 1};
 inline constexpr Vec4 kSoil{0.55f, 0.42f, 0.32f, 1};
-inline constexpr Vec4 kBook[] = {{0.85f, 0.35f, 0.35f, 1}, {0.35f, 0.5f, 0.8f, 1}, {0.95f, 0.8f, 0.35f, 1},
-                                 {0.4f, 0.7f, 0.45f, 1}};
+inline constexpr Vec4 kBook[] = {
+    {0.85f, 0.35f, 0.35f, 1}, {0.35f, 0.5f, 0.8f, 1}, {0.95f, 0.8f, 0.35f, 1}, {0.4f, 0.7f, 0.45f, 1}};
 
 }  // namespace content::town::colour

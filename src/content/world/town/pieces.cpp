@@ -48,7 +48,8 @@ void Wall(Site& site, Vec3 a, Vec3 b, float height, float thickness, std::initia
     piece(g0, g1, g.top, height);
     // A frame round the gap, so doorways read as doors.
     if (g.bottom < 0.01f) {
-      const Vec3 mid = along_x ? Vec3{(g0 + g1) * 0.5f, a.y + g.top, across} : Vec3{across, a.y + g.top, (g0 + g1) * 0.5f};
+      const Vec3 mid =
+          along_x ? Vec3{(g0 + g1) * 0.5f, a.y + g.top, across} : Vec3{across, a.y + g.top, (g0 + g1) * 0.5f};
       const Vec3 size = along_x ? Vec3{g.width + 0.2f, kLintelThickness, thickness + 0.06f}
                                 : Vec3{thickness + 0.06f, kLintelThickness, g.width + 0.2f};
       site.Mesh(layer).Colour(colour::kFrame).Box(size, At(mid));
@@ -100,7 +101,8 @@ void Sign(Site& site, Vec3 at, float yaw, Vec4 band, float width) {
 void Bench(Site& site, Vec3 at, float yaw) {
   auto& m = site.Mesh(Layers::kOutdoorFixtures);
   m.Colour(colour::kWood).Box({1.8f, 0.1f, 0.45f}, At(at + Vec3{0, 0.45f, 0}, {0, yaw, 0}));
-  m.Colour(colour::kWood).Box({1.8f, 0.4f, 0.08f}, At(at + Heading(yaw) * -0.22f + Vec3{0, 0.75f, 0}, {0, yaw, 0}));
+  m.Colour(colour::kWood)
+      .Box({1.8f, 0.4f, 0.08f}, At(at + Heading(yaw) * -0.22f + Vec3{0, 0.75f, 0}, {0, yaw, 0}));
   m.Colour(colour::kMetal).Box({1.6f, 0.4f, 0.3f}, At(at + Vec3{0, 0.2f, 0}, {0, yaw, 0}));
 }
 
@@ -108,14 +110,16 @@ void Desk(Site& site, Vec3 at, float yaw) {
   auto& m = site.Mesh(Layers::kFurniture);
   m.Colour(colour::kWood).Box({0.9f, 0.05f, 0.6f}, At(at + Vec3{0, 0.72f, 0}, {0, yaw, 0}));
   m.Colour(colour::kMetal).Box({0.8f, 0.68f, 0.5f}, At(at + Vec3{0, 0.35f, 0}, {0, yaw, 0}, {1, 1, 0.15f}));
-  const Vec3 half = std::abs(std::sin(yaw * 3.14159265f / 180)) > 0.5f ? Vec3{0.3f, 0, 0.45f} : Vec3{0.45f, 0, 0.3f};
+  const Vec3 half =
+      std::abs(std::sin(yaw * 3.14159265f / 180)) > 0.5f ? Vec3{0.3f, 0, 0.45f} : Vec3{0.45f, 0, 0.3f};
   site.Solid(at - half, at + half + Vec3{0, 0.75f, 0}, Layers::kFurniture);
 }
 
 void Chair(Site& site, Vec3 at, float yaw) {
   auto& m = site.Mesh(Layers::kFurniture);
   m.Colour(colour::kWood).Box({0.45f, 0.05f, 0.45f}, At(at + Vec3{0, 0.45f, 0}, {0, yaw, 0}));
-  m.Colour(colour::kWood).Box({0.45f, 0.45f, 0.05f}, At(at + Heading(yaw) * -0.22f + Vec3{0, 0.7f, 0}, {0, yaw, 0}));
+  m.Colour(colour::kWood)
+      .Box({0.45f, 0.45f, 0.05f}, At(at + Heading(yaw) * -0.22f + Vec3{0, 0.7f, 0}, {0, yaw, 0}));
   m.Colour(colour::kMetal).Box({0.4f, 0.43f, 0.4f}, At(at + Vec3{0, 0.22f, 0}, {0, yaw, 0}, {1, 1, 0.1f}));
 }
 
@@ -146,23 +150,25 @@ void Shelf(Site& site, Vec3 at, float yaw, float width) {
 void Counter(Site& site, Vec3 at, Vec3 size, Vec4 front) {
   site.Block(at - Vec3{size.x, 0, size.z} * 0.5f, at + Vec3{size.x * 0.5f, size.y, size.z * 0.5f}, front,
              Layers::kFurniture);
-  site.Mesh(Layers::kFurniture).Colour(colour::kStripe).Box({size.x + 0.1f, 0.06f, size.z + 0.1f},
-                                                            At(at + Vec3{0, size.y, 0}));
+  site.Mesh(Layers::kFurniture)
+      .Colour(colour::kStripe)
+      .Box({size.x + 0.1f, 0.06f, size.z + 0.1f}, At(at + Vec3{0, size.y, 0}));
 }
 
 void Blackboard(Site& site, Vec3 at, float yaw, float width) {
   auto& m = site.Mesh(Layers::kFurniture);
   m.Colour(colour::kWood).Box({width + 0.2f, 1.4f, 0.06f}, At(at + Vec3{0, 1.7f, 0}, {0, yaw, 0}));
   m.Colour(colour::kBoard).Box({width, 1.2f, 0.08f}, At(at + Vec3{0, 1.7f, 0}, {0, yaw, 0}));
-  m.Colour(colour::kStripe).Box({width * 0.3f, 0.04f, 0.1f},
-                                At(at + Side(yaw) * (width * 0.2f) + Vec3{0, 1.9f, 0}, {0, yaw, 0}));
+  m.Colour(colour::kStripe)
+      .Box({width * 0.3f, 0.04f, 0.1f}, At(at + Side(yaw) * (width * 0.2f) + Vec3{0, 1.9f, 0}, {0, yaw, 0}));
 }
 
 void Bed(Site& site, Vec3 at, float yaw, Vec4 cover) {
   auto& m = site.Mesh(Layers::kFurniture);
   m.Colour(colour::kWood).Box({1.0f, 0.4f, 2.0f}, At(at + Vec3{0, 0.2f, 0}, {0, yaw, 0}));
   m.Colour(cover).Box({0.95f, 0.15f, 1.5f}, At(at + Vec3{0, 0.47f, 0} - Heading(yaw) * 0.2f, {0, yaw, 0}));
-  m.Colour(colour::kStripe).Box({0.8f, 0.15f, 0.4f}, At(at + Vec3{0, 0.47f, 0} + Heading(yaw) * 0.7f, {0, yaw, 0}));
+  m.Colour(colour::kStripe)
+      .Box({0.8f, 0.15f, 0.4f}, At(at + Vec3{0, 0.47f, 0} + Heading(yaw) * 0.7f, {0, yaw, 0}));
 }
 
 engine::Vec3 House(Site& site, Vec3 at, float yaw, Vec3 size, Vec4 walls, Vec4 roof) {
@@ -182,14 +188,20 @@ engine::Vec3 House(Site& site, Vec3 at, float yaw, Vec3 size, Vec4 walls, Vec4 r
   const float rise = std::tan(pitch * 3.14159265f / 180) * hz;
   m.Colour(roof).Box({size.x + 0.6f, 0.2f, slab},
                      frame * At({0, size.y + rise * 0.5f, hz * 0.5f}, {-pitch, 0, 0}) * At({0, 0, 0}));
-  m.Colour(roof).Box({size.x + 0.6f, 0.2f, slab}, frame * At({0, size.y + rise * 0.5f, -hz * 0.5f}, {pitch, 0, 0}));
-  m.Colour(walls).Box({size.x - 0.1f, rise, hz}, frame * At({0, size.y + rise * 0.25f, 0}, {0, 0, 0}, {1, 0.5f, 1.6f}));
+  m.Colour(roof).Box({size.x + 0.6f, 0.2f, slab},
+                     frame * At({0, size.y + rise * 0.5f, -hz * 0.5f}, {pitch, 0, 0}));
+  m.Colour(walls).Box({size.x - 0.1f, rise, hz},
+                      frame * At({0, size.y + rise * 0.25f, 0}, {0, 0, 0}, {1, 0.5f, 1.6f}));
   // Windows either side of the door, and a door step.
   const Vec3 out = Side(yaw);
   const Vec3 along = Heading(yaw);
   for (float s : {-1.0f, 1.0f}) {
-    m.Colour(colour::kFrame).Box({0.1f, 1.3f, 1.5f}, At(front + out * 0.03f + along * (s * hz * 0.55f) + Vec3{0, 1.7f, 0}, {0, yaw, 0}));
-    m.Colour(colour::kWindow).Box({0.12f, 1.1f, 1.3f}, At(front + out * 0.05f + along * (s * hz * 0.55f) + Vec3{0, 1.7f, 0}, {0, yaw, 0}));
+    m.Colour(colour::kFrame)
+        .Box({0.1f, 1.3f, 1.5f},
+             At(front + out * 0.03f + along * (s * hz * 0.55f) + Vec3{0, 1.7f, 0}, {0, yaw, 0}));
+    m.Colour(colour::kWindow)
+        .Box({0.12f, 1.1f, 1.3f},
+             At(front + out * 0.05f + along * (s * hz * 0.55f) + Vec3{0, 1.7f, 0}, {0, yaw, 0}));
   }
   HouseDoor(site, front + out * 0.08f, yaw + 90, 1.2f);
   return front + out * 2.2f;

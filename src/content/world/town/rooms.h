@@ -22,7 +22,18 @@ inline constexpr int kSeatsPerClass = 17;
 
 constexpr float StoreyFloor(int storey) { return kGround + kStoreyHeight * static_cast<float>(storey); }
 
-enum class RoomKind { Classroom, StaffRoom, Nurse, Library, Computer, Science, Art, Music, Cafeteria, Toilets };
+enum class RoomKind {
+  Classroom,
+  StaffRoom,
+  Nurse,
+  Library,
+  Computer,
+  Science,
+  Art,
+  Music,
+  Cafeteria,
+  Toilets
+};
 
 // Furnishes the room whose slot starts at `corner` (left, floor, back), hangs
 // its door and adds its spots.

@@ -58,8 +58,8 @@ void Site::Finish() {
   for (auto& [layer, builder] : meshes_) {
     if (builder.triangle_count() == 0) continue;
     engine::Object& o = LayerObject(layer);
-    auto& renderer = o.AddComponent<engine::render::MeshRenderer>(builder.Build(),
-                                                                   std::make_shared<engine::render::Material>("toon"));
+    auto& renderer = o.AddComponent<engine::render::MeshRenderer>(
+        builder.Build(), std::make_shared<engine::render::Material>("toon"));
     renderer.outline = layer == engine::Layers::kFurniture || layer == engine::Layers::kOutdoorFixtures;
   }
   meshes_.clear();

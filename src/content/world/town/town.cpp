@@ -34,7 +34,8 @@ void BuildTown(engine::Game& game, PositionMgr& spots) {
       {"Street", {-42, kGround, 46}, 90},
       {"Home", {-115, kGround, 48}, 0},
   };
-  for (const auto& w : warps) spots.WarpPosObjList.push_back(&Spot(game, fmt::format("Warp_{}", w.name), w.at, w.yaw));
+  for (const auto& w : warps)
+    spots.WarpPosObjList.push_back(&Spot(game, fmt::format("Warp_{}", w.name), w.at, w.yaw));
 }
 
 }  // namespace content::town
