@@ -27,7 +27,8 @@ constexpr float kFrame = 1.0f / 60;
 struct DoorWorld {
   engine::Game game;
   engine::PhysicsWorld& physics = game.AddSystem(std::make_unique<engine::PhysicsWorld>());
-  engine::render::RenderSystem& render = game.AddSystem(std::make_unique<engine::render::RenderSystem>(nullptr));
+  engine::render::RenderSystem& render =
+      game.AddSystem(std::make_unique<engine::render::RenderSystem>(nullptr));
   engine::Object& eye = game.Create("Eye");
 
   DoorWorld() {
@@ -164,8 +165,9 @@ TEST(Doors, EachDoorLetsThroughItsOwnVisitors) {
     const char* tag;
     bool single, double_slide, swing, home;
   } cases[] = {
-      {"Player", true, true, true, true}, {"Enemy", true, true, true, true}, {"Neko", true, true, true, true},
-      {"Senpai", true, false, true, false}, {"Girl", false, false, false, true}, {"Untagged", false, false, false, false},
+      {"Player", true, true, true, true},  {"Enemy", true, true, true, true},
+      {"Neko", true, true, true, true},    {"Senpai", true, false, true, false},
+      {"Girl", false, false, false, true}, {"Untagged", false, false, false, false},
   };
   for (const auto& c : cases) {
     DoorWorld w;
@@ -184,8 +186,10 @@ TEST(Doors, EachDoorLetsThroughItsOwnVisitors) {
       visitor.transform().SetPosition(at);
       w.Step();
     }
-    EXPECT_EQ(single.doormove->MoveMode != DoorMove::Mode::Idle || single.doormove->count > 0, c.single) << c.tag;
-    EXPECT_EQ(twin.doormoveR->MoveMode != DoorMove::Mode::Idle || twin.doormoveR->count > 0, c.double_slide) << c.tag;
+    EXPECT_EQ(single.doormove->MoveMode != DoorMove::Mode::Idle || single.doormove->count > 0, c.single)
+        << c.tag;
+    EXPECT_EQ(twin.doormoveR->MoveMode != DoorMove::Mode::Idle || twin.doormoveR->count > 0, c.double_slide)
+        << c.tag;
     EXPECT_EQ(hw.doorrotR->count > 0 || hw.doorrotR->MoveMode != DoorRot::Mode::Idle, c.swing) << c.tag;
     EXPECT_EQ(home.opened, c.home) << c.tag;
   }
