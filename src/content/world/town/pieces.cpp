@@ -180,18 +180,10 @@ engine::Vec3 House(Site& site, Vec3 at, float yaw, Vec3 size, Vec4 walls, Vec4 r
   // The shell is solid; the door is drawn on its face.
   site.Block(at - ext, at + ext + Vec3{0, size.y, 0}, walls, Layers::kTerrain);
   auto& m = site.Mesh(Layers::kTerrain);
-  const engine::Mat4 frame = At(at, {0, yaw + 90, 0});
-  using engine::render::MeshBuilder;
-  // A gable roof as two tilted slabs over the front-to-back ridge.
-  const float pitch = 28;
-  const float slab = hz / std::cos(pitch * 3.14159265f / 180) + 0.4f;
-  const float rise = std::tan(pitch * 3.14159265f / 180) * hz;
-  m.Colour(roof).Box({size.x + 0.6f, 0.2f, slab},
-                     frame * At({0, size.y + rise * 0.5f, hz * 0.5f}, {-pitch, 0, 0}) * At({0, 0, 0}));
-  m.Colour(roof).Box({size.x + 0.6f, 0.2f, slab},
-                     frame * At({0, size.y + rise * 0.5f, -hz * 0.5f}, {pitch, 0, 0}));
-  m.Colour(walls).Box({size.x - 0.1f, rise, hz},
-                      frame * At({0, size.y + rise * 0.25f, 0}, {0, 0, 0}, {1, 0.5f, 1.6f}));
+  // A hipped roof: a four-sided pyramid over the square plan, its eaves past the walls.
+  const float eaves = std::max(hx, hz) * 1.414f + 0.5f;
+  m.Colour(roof).Cylinder(eaves, 0, size.y * 0.55f, 4,
+                          At(at + Vec3{0, size.y + size.y * 0.275f, 0}, {0, yaw + 45, 0}));
   // Windows either side of the door, and a door step.
   const Vec3 out = Side(yaw);
   const Vec3 along = Heading(yaw);

@@ -13,6 +13,7 @@
 #include "core/clock/clock.h"
 #include "engine/physics/layers.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game.h"
 
 namespace content::town {
@@ -32,10 +33,12 @@ engine::Object& Dial(engine::Game& game, const std::string& name, Vec3 at, float
   b.Colour(colour::kStripe).Cylinder(radius, radius, 0.08f, 20, At({0, 0, 0}, {90, 0, 0}));
   b.Colour(colour::kInk).Cylinder(radius * 1.08f, radius * 1.08f, 0.06f, 20, At({0, 0, 0.02f}, {90, 0, 0}));
   engine::Object& dial = MakeShape(game, name, b.Build(), at, {0, yaw, 0}, Layers::kFurniture);
+  dial.GetComponent<engine::render::MeshRenderer>()->cast_shadows = false;
   auto hand = [&](const char* part, float length, float width, float out) -> engine::Object* {
     b.Colour(colour::kInk).Box({width, length, 0.03f}, At({0, length * 0.4f, 0}));
     engine::Object& h = MakeShape(game, name + part, b.Build(), {0, 0, 0}, {}, Layers::kFurniture);
     h.SetParent(&dial, false);
+    h.GetComponent<engine::render::MeshRenderer>()->cast_shadows = false;
     h.transform().SetLocalPosition({0, 0, -out});
     return &h;
   };

@@ -83,10 +83,14 @@ void Shell(Site& site) {
     site.Block({x0, roof, z - 0.15f}, {x1, roof + 1.1f, z + 0.15f}, colour::kWall, Layers::kTerrain);
   for (float x : {x0, x1})
     site.Block({x - 0.15f, roof, zb}, {x + 0.15f, roof + 1.1f, zf}, colour::kWall, Layers::kTerrain);
-  site.Mesh(Layers::kTerrain)
-      .Colour(colour::kRoof)
-      .Box({x1 - x0 + 0.8f, 0.3f, zf - zb + 0.8f},
-           engine::render::At({(x0 + x1) * 0.5f, roof - 0.15f, (zb + zf) * 0.5f}));
+  // Eaves round the roof's edge, outside the walls so they never share a face with the slab.
+  constexpr float kEaves = 0.4f;
+  auto& eaves = site.Mesh(Layers::kTerrain).Colour(colour::kRoof);
+  const float ey = roof - 0.15f, ew = x1 - x0 + 2 * (kEaves + 0.15f), ed = zf - zb + 0.3f;
+  eaves.Box({ew, 0.3f, kEaves}, engine::render::At({(x0 + x1) * 0.5f, ey, zf + 0.15f + kEaves * 0.5f}));
+  eaves.Box({ew, 0.3f, kEaves}, engine::render::At({(x0 + x1) * 0.5f, ey, zb - 0.15f - kEaves * 0.5f}));
+  eaves.Box({kEaves, 0.3f, ed}, engine::render::At({x0 - 0.15f - kEaves * 0.5f, ey, (zb + zf) * 0.5f}));
+  eaves.Box({kEaves, 0.3f, ed}, engine::render::At({x1 + 0.15f + kEaves * 0.5f, ey, (zb + zf) * 0.5f}));
 }
 
 void StairHall(Site& site) {

@@ -61,6 +61,8 @@ void Site::Finish() {
     auto& renderer = o.AddComponent<engine::render::MeshRenderer>(
         builder.Build(), std::make_shared<engine::render::Material>("toon"));
     renderer.outline = layer == engine::Layers::kFurniture || layer == engine::Layers::kOutdoorFixtures;
+    // Inner floors, walls and furniture stand out of the sun: their shadows would only cost.
+    renderer.cast_shadows = layer != engine::Layers::kFurniture && layer != engine::Layers::kInnerWalls;
   }
   meshes_.clear();
 }
