@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "characters/position_mgr.h"
@@ -50,6 +53,58 @@ struct Town {
   }
 };
 
+// Every place a walker reaches from the school's door, on a half-unit grid: a step
+// goes to a neighbouring cell whose ground is within a stair's rise and where a
+// capsule stands free. Closed doors stop nobody; the shut gate does.
+class Reach {
+ public:
+  static constexpr float kCell = 0.5f;
+  static constexpr float kRise = 0.45f;
+
+  explicit Reach(const Town& town) : town_(town) {}
+
+  void From(Vec3 start) {
+    std::deque<Vec3> open{start};
+    seen_.insert(Key(start));
+    while (!open.empty()) {
+      const Vec3 at = open.front();
+      open.pop_front();
+      for (Vec3 d : {Vec3{kCell, 0, 0}, Vec3{-kCell, 0, 0}, Vec3{0, 0, kCell}, Vec3{0, 0, -kCell}}) {
+        const Vec3 probe = at + d;
+        auto ground = town_.world.Raycast(probe + Vec3{0, kRise + 0.05f, 0}, {0, -1, 0}, 2 * kRise + 0.05f,
+                                          town_.solids, engine::QueryTriggers::Ignore);
+        if (!ground) continue;
+        const Vec3 next{probe.x, ground->point.y, probe.z};
+        if (!seen_.insert(Key(next)).second) continue;
+        if (town_.world.CheckCapsule(next + Vec3{0, 0.55f, 0}, next + Vec3{0, 1.3f, 0}, kCapsuleRadius,
+                                     town_.solids, engine::QueryTriggers::Ignore))
+          continue;
+        reached_.insert(Key(next));
+        open.push_back(next);
+      }
+    }
+  }
+
+  // Whether a reached cell lies under or right beside the point.
+  bool Reaches(Vec3 p) const {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dz = -1; dz <= 1; ++dz)
+        for (int dy = -1; dy <= 1; ++dy)
+          if (reached_.count(Key(p + Vec3{dx * kCell, dy * 0.3f, dz * kCell}))) return true;
+    return false;
+  }
+
+ private:
+  static long long Key(Vec3 p) {
+    const long long x = std::lround(p.x / kCell) + 4096, z = std::lround(p.z / kCell) + 4096,
+                    y = std::lround(p.y / 0.3f) + 64;
+    return (x * 8192 + z) * 256 + y;
+  }
+
+  const Town& town_;
+  std::unordered_set<long long> seen_, reached_;
+};
+
 Town& SharedTown() {
   static Town town;
   return town;
@@ -74,6 +129,25 @@ TEST(Town, EverySpotHasRoomAndGround) {
   ASSERT_TRUE(s.GetPoliceObj());
   EXPECT_TRUE(t.Problem(s.GetPoliceObj()->transform().position()).empty());
   EXPECT_GT(checked, 400);
+}
+
+TEST(Town, EverySpotHasAWayToTheSchoolDoor) {
+  Town& t = SharedTown();
+  Reach reach(t);
+  reach.From(content::town::kSchoolDoor);
+  PositionMgr& s = *t.spots;
+  std::vector<const PositionMgr::List*> lists = {
+      &s.SeatObjList,   &s.EatObjList,    &s.SenseiPositionObjList, &s.SenseiChairList,
+      &s.AppearObjList, &s.SenpaiObjList, &s.WarpPosObjList};
+  for (int club = 0; club < PositionMgr::kClubs; ++club) lists.push_back(s.ClubList(club));
+  for (int c = 0; c < PositionMgr::kClasses; ++c) lists.push_back(s.MorningList(c));
+  for (const PositionMgr::List* list : lists)
+    for (const auto& spot : *list) EXPECT_TRUE(reach.Reaches(spot->transform().position())) << spot->name();
+  for (Vec3 end : {Vec3{40.6f, 0.68f, -183.4f}, Vec3{-145.6f, 0.68f, -182.8f}, Vec3{-134.75f, 0.68f, 89.6f},
+                   Vec3{-16.7f, 6.21f, 108.8f}, Vec3{51.6f, 6.28f, 89.3f}})
+    EXPECT_TRUE(reach.Reaches(end)) << "road end " << end.x << "," << end.z;
+  EXPECT_FALSE(reach.Reaches({21, 0.68f, 18})) << "nobody walks into a house's walls";
+  EXPECT_FALSE(reach.Reaches({-200, 0.68f, 0})) << "nor off the map";
 }
 
 TEST(Town, ListsGiveEveryoneASpotOfTheirOwn) {
