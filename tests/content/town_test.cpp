@@ -146,6 +146,13 @@ TEST(Town, EverySpotHasAWayToTheSchoolDoor) {
   for (Vec3 end : {Vec3{40.6f, 0.68f, -183.4f}, Vec3{-145.6f, 0.68f, -182.8f}, Vec3{-134.75f, 0.68f, 89.6f},
                    Vec3{-16.7f, 6.21f, 108.8f}, Vec3{51.6f, 6.28f, 89.3f}})
     EXPECT_TRUE(reach.Reaches(end)) << "road end " << end.x << "," << end.z;
+  for (int i = 0; i < 4; ++i) {
+    const engine::Object* corpse = t.game.Find("CorpseSpot" + std::to_string(i));
+    ASSERT_TRUE(corpse);
+    EXPECT_TRUE(t.Problem(corpse->transform().position()).empty()) << i;
+    EXPECT_TRUE(reach.Reaches(corpse->transform().position()))
+        << "the player can drag corpse " << i << " out";
+  }
   EXPECT_FALSE(reach.Reaches({21, 0.68f, 18})) << "nobody walks into a house's walls";
   EXPECT_FALSE(reach.Reaches({-200, 0.68f, 0})) << "nor off the map";
 }

@@ -26,12 +26,13 @@ namespace {
 
 constexpr int kClubSpots = 9;  // the largest club has nine members
 
-// A dial with two hands turning about its face; returns the dial.
+// A dial facing its local +Z, with two hands that turn clockwise as seen from
+// the front; returns the dial.
 engine::Object& Dial(engine::Game& game, const std::string& name, Vec3 at, float yaw, float radius,
                      engine::Object*& minutes, engine::Object*& hours) {
   engine::render::MeshBuilder b;
   b.Colour(colour::kStripe).Cylinder(radius, radius, 0.08f, 20, At({0, 0, 0}, {90, 0, 0}));
-  b.Colour(colour::kInk).Cylinder(radius * 1.08f, radius * 1.08f, 0.06f, 20, At({0, 0, 0.02f}, {90, 0, 0}));
+  b.Colour(colour::kInk).Cylinder(radius * 1.08f, radius * 1.08f, 0.06f, 20, At({0, 0, -0.02f}, {90, 0, 0}));
   engine::Object& dial = MakeShape(game, name, b.Build(), at, {0, yaw, 0}, Layers::kFurniture);
   dial.GetComponent<engine::render::MeshRenderer>()->cast_shadows = false;
   auto hand = [&](const char* part, float length, float width, float out) -> engine::Object* {
@@ -39,7 +40,7 @@ engine::Object& Dial(engine::Game& game, const std::string& name, Vec3 at, float
     engine::Object& h = MakeShape(game, name + part, b.Build(), {0, 0, 0}, {}, Layers::kFurniture);
     h.SetParent(&dial, false);
     h.GetComponent<engine::render::MeshRenderer>()->cast_shadows = false;
-    h.transform().SetLocalPosition({0, 0, -out});
+    h.transform().SetLocalPosition({0, 0, out});
     return &h;
   };
   minutes = hand("_Minutes", radius * 0.85f, radius * 0.08f, 0.07f);
@@ -71,7 +72,7 @@ void Classroom(Site& site, Vec3 c, int number, PositionMgr& spots) {
   Table(site, c + Vec3{1.8f, 0, 5.75f}, {0.4f, 1.0f, 1.4f}, colour::kWood);
   spots.SenseiPositionObjList.push_back(
       &Spot(game, fmt::format("SenseiPos{}", number), c + Vec3{1.0f, 0, 5.75f}, 90));
-  ClassClock(game, c + Vec3{9.85f, 3.0f, 5.75f}, 90, number);
+  ClassClock(game, c + Vec3{9.85f, 3.0f, 5.75f}, -90, number);
   const int seats = number == 5 ? 16 : kSeatsPerClass;
   for (int k = 0; k < seats; ++k) {
     const Vec3 chair =
@@ -210,7 +211,7 @@ void Room(Site& site, RoomKind kind, Vec3 c, int number, PositionMgr& spots) {
 
 void TowerClock(engine::Game& game, Vec3 at) {
   engine::Object *minutes = nullptr, *hours = nullptr;
-  engine::Object& dial = Dial(game, "Clock", at, 180, 1.6f, minutes, hours);
+  engine::Object& dial = Dial(game, "Clock", at, 0, 1.6f, minutes, hours);
   auto& clock = dial.AddComponent<Clock>();
   clock.pointerMinutes = minutes;
   clock.pointerHours = hours;
