@@ -20,7 +20,7 @@ using engine::render::At;
 
 namespace {
 
-constexpr float kLeafHeight = 2.5f;
+constexpr float kLeafHeight = 2.55f;  // up into the lintel, so no gap shows above
 constexpr float kLeafThickness = 0.06f;
 constexpr float kTriggerDepth = 3.6f;  // reaches well out on both sides of the doorway
 constexpr float kSwingDegrees = 90;

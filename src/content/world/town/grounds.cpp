@@ -109,7 +109,7 @@ void Yard(Site& site) {
 // A hall with a double swinging door on its front (+Z) side.
 void Hall(Site& site, Vec3 min, Vec3 max, engine::Vec4 walls, float door_x) {
   const float h = max.y - min.y;
-  Wall(site, {min.x, min.y, max.z}, {max.x, min.y, max.z}, h, 0.3f, {{door_x - min.x - 1.5f, 3.0f, 0, 3.0f}},
+  Wall(site, {min.x, min.y, max.z}, {max.x, min.y, max.z}, h, 0.3f, {{door_x - min.x - 1.5f, 3.0f, 0, 2.6f}},
        walls, Layers::kTerrain);
   Wall(site, {min.x, min.y, min.z}, {max.x, min.y, min.z}, h, 0.3f, {}, walls, Layers::kTerrain);
   Wall(site, {min.x, min.y, min.z}, {min.x, min.y, max.z}, h, 0.3f, {}, walls, Layers::kTerrain);

@@ -60,9 +60,9 @@ void Shell(Site& site) {
     const float y = StoreyFloor(storey), h = kStoreyHeight - kSlab;
     const float door_from = kSchoolDoor.x - 2 - x0;
     if (storey == 0) {
-      Wall(site, {x0, y, zf}, {x1, y, zf}, h, kOuterWall, {{door_from, 4, 0, 3.0f}}, colour::kWall,
+      Wall(site, {x0, y, zf}, {x1, y, zf}, h, kOuterWall, {{door_from, 4, 0, 2.6f}}, colour::kWall,
            Layers::kTerrain);
-      Wall(site, {x0, y, zb}, {x1, y, zb}, h, kOuterWall, {{kSchoolDoor.x - 1 - x0, 2.2f, 0, 2.8f}},
+      Wall(site, {x0, y, zb}, {x1, y, zb}, h, kOuterWall, {{kSchoolDoor.x - 1 - x0, 2.2f, 0, 2.6f}},
            colour::kWall, Layers::kTerrain);
     } else {
       Wall(site, {x0, y, zf}, {x1, y, zf}, h, kOuterWall, {}, colour::kWall, Layers::kTerrain);

@@ -112,7 +112,7 @@ void Shops(Site& site, PositionMgr& spots) {
   const float front = kStreetZ + kRoadWidth * 0.5f + 3;
   for (const Shop& s : kShops) {
     const Vec3 lo{s.x - 6, kGround, front}, hi{s.x + 6, kGround + 4.5f, front + 12};
-    Wall(site, {lo.x, kGround, lo.z}, {hi.x, kGround, lo.z}, 4.5f, 0.3f, {{4.5f, 3, 0, 2.8f}}, s.walls,
+    Wall(site, {lo.x, kGround, lo.z}, {hi.x, kGround, lo.z}, 4.5f, 0.3f, {{4.5f, 3, 0, 2.6f}}, s.walls,
          Layers::kTerrain);
     Wall(site, {lo.x, kGround, hi.z}, {hi.x, kGround, hi.z}, 4.5f, 0.3f, {}, s.walls, Layers::kTerrain);
     Wall(site, {lo.x, kGround, lo.z}, {lo.x, kGround, hi.z}, 4.5f, 0.3f, {}, s.walls, Layers::kTerrain);
