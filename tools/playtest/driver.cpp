@@ -195,6 +195,12 @@ void Driver::Place(const Command& c) {
   }
   const float yaw = c.args.size() > 1 ? Number(c.args[1]) : player->transform().euler().y;
   player->transform().SetPose(point, engine::FromEuler(0, yaw, 0));
+  // The camera behind, looking over the player's head; a following camera takes over from there.
+  if (engine::Object* camera = session_.game().FindWithTag("MainCamera")) {
+    constexpr float kBehind = 3.2f, kAbove = 2.0f, kPitch = 12;
+    const engine::Vec3 back = engine::FromEuler(0, yaw, 0) * engine::Vec3{0, 0, -kBehind};
+    camera->transform().SetPose(point + back + engine::Vec3{0, kAbove, 0}, engine::FromEuler(kPitch, yaw, 0));
+  }
   Step();
 }
 

@@ -7,6 +7,8 @@
 #include "content/props.h"
 #include "content/world/game_over_screen.h"
 #include "content/world/school_front.h"
+#include "content/world/town/clock_display.h"
+#include "content/world/town/town.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/props/object_mgr.h"
@@ -40,19 +42,20 @@ void Player(engine::Game& game) {
 }  // namespace
 
 void BuildWorld(engine::Game& game) {
-  BuildSchoolFront(game);
+  auto& spots = game.Create("PositionMgr").AddComponent<PositionMgr>();
+  town::BuildTown(game, spots);
   Player(game);
   MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0}).AddComponent<FadeinShader>();
 
   game.Create("WeatherSystem").AddComponent<engine::WeatherSystem>();
   game.Create("MakerMgr").AddComponent<MakerMgr>();
-  game.Create("PositionMgr").AddComponent<PositionMgr>();
   game.Create("EffectMgr").AddComponent<EffectMgr>();
   auto& sounds = game.Create("SoundMgr").AddComponent<SoundMgr>();
   if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   game.Create("StudentMgr").AddComponent<StudentMgr>();
+  town::BuildClockDisplay(game);
   game.Create("Canvas_UI").AddComponent<NoticeUI>();
   game.Create("CanvasScript").AddComponent<EditCanvas>();
 

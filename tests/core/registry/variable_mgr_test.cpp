@@ -69,8 +69,8 @@ TEST(Registry, LoadsEveryCharacterRecordAndClearsTheirFlags) {
     EXPECT_FALSE(VariableMgr::StudentCreateFlag[static_cast<size_t>(i)]) << i;
     if (d.GenderNo == 2) ++teachers;
     if (i < 101) {
-      EXPECT_GE(d.ClassNo, 1);
-      EXPECT_LE(d.ClassNo, 6);
+      EXPECT_GE(d.ClassNo, 0);
+      EXPECT_LE(d.ClassNo, 5);
     }
   }
   EXPECT_EQ(names.size(), 107u) << "every character has a name of their own";
