@@ -11,7 +11,7 @@
 # Usage: bake_effect.sh RECIPE.sfx OUT.ogg
 set -euo pipefail
 recipe=$1 out=$2
-# shellcheck source=level.sh
+# shellcheck source=SCRIPTDIR/level.sh
 source "$(dirname "$0")/level.sh"
 
 work=$(mktemp -d)

@@ -11,7 +11,7 @@
 # Usage: bake_tune.sh TUNE.abc OUT.ogg SOUNDFONT
 set -euo pipefail
 abc=$1 out=$2 font=$3
-# shellcheck source=level.sh
+# shellcheck source=SCRIPTDIR/level.sh
 source "$(dirname "$0")/level.sh"
 
 seconds=$(sed -n 's/^% *loop-seconds: *\([0-9.]*\).*/\1/p' "$abc")

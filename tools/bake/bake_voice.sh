@@ -4,7 +4,7 @@
 # Usage: bake_voice.sh VOICE PITCH OUT.ogg TEXT...
 set -euo pipefail
 voice=$1 pitch=$2 out=$3
-# shellcheck source=level.sh
+# shellcheck source=SCRIPTDIR/level.sh
 source "$(dirname "$0")/level.sh"
 shift 3
 work=$(mktemp -d)

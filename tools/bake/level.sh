@@ -7,6 +7,7 @@
 # Loudness by kind, in dB RMS: voices are the loudest, effects just under
 # them, music well under both (under even a line whose peak holds it down),
 # and the weather and birds a quiet bed below it all.
+# shellcheck disable=SC2034  # read by the scripts that source this one
 level_voice=-17
 level_effect=-18
 level_music=-27

@@ -70,8 +70,6 @@ void Ambience::OnCreate() {
     s.volume = 0;
     *source = &s;
   }
-  birds_source_->clip = birds;
-  rain_source_->clip = rain;
   // The first clap of a storm comes after a while, not as the game starts.
   until_thunder_ = game().random().Range(kThunderGapMin, kThunderGapMax);
   until_bird_call_ = game().random().Range(kBirdCallGapMin, kBirdCallGapMax);
@@ -83,7 +81,8 @@ float Ambience::Fade(float level, float wanted, float dt) {
 }
 
 // A loop plays only while it can be heard, so a silent bed costs no source.
-void Ambience::Drive(AudioSource& source, float level, float volume) {
+void Ambience::Drive(AudioSource& source, const Clip& clip, float level, float volume) {
+  if (!source.is_playing()) source.clip = clip;
   source.volume = level * volume;
   if (level > 0 && !source.is_playing() && source.clip) source.Play();
   if (level <= 0 && source.is_playing()) source.Stop();
@@ -99,8 +98,8 @@ void Ambience::PlayFlat(const std::vector<Clip>& clips, float volume) {
 void Ambience::OnFrame(float dt) {
   birds_level_ = Fade(birds_level_, BirdsWanted(), dt);
   rain_level_ = Fade(rain_level_, RainWanted(), dt);
-  if (birds_source_) Drive(*birds_source_, birds_level_, mix::kBirdsVolume);
-  if (rain_source_) Drive(*rain_source_, rain_level_, 1);
+  if (birds_source_) Drive(*birds_source_, birds, birds_level_, mix::kBirdsVolume);
+  if (rain_source_) Drive(*rain_source_, rain, rain_level_, 1);
 
   // Single calls over the chorus, so that the loop is not heard as one.
   if (birds_level_ > 0 && (until_bird_call_ -= dt) <= 0) {

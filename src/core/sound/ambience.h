@@ -46,7 +46,7 @@ class Ambience final : public engine::Component {
 
   engine::WeatherSystem* weather() const;
   static float Fade(float level, float wanted, float dt);
-  void Drive(engine::audio::AudioSource& source, float level, float volume);
+  void Drive(engine::audio::AudioSource& source, const Clip& clip, float level, float volume);
   void PlayFlat(const std::vector<Clip>& clips, float volume);
 
   engine::Ref<engine::WeatherSystem> weather_;
