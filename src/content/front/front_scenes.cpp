@@ -8,6 +8,7 @@
 #include "core/language/language_manager.h"
 #include "core/save/save_data.h"
 #include "core/sound/baked_sounds.h"
+#include "core/sound/bgm_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/game.h"
 #include "engine/ui/canvas.h"
@@ -45,7 +46,8 @@ void BuildLogo(engine::Game& game) {
   engine::Object& language = game.Create("LanguageManager");
   language.AddComponent<LanguageManager>().initLanguage = Language::English;
   engine::Object& music = game.Create("BgmManager");
-  AddMusicPlayer(music, game.Get<engine::audio::AudioSystem>());
+  // The clip panel is for tuning the music; players never see it.
+  AddMusicPlayer(music, game.Get<engine::audio::AudioSystem>()).DebugMode = false;
   game.Create("AdMob").AddComponent<AdmobController>();
 
   engine::Object& canvas = ui::MakeCanvas(game, "Logo");
