@@ -13,6 +13,7 @@
 #include "core/effects/effect_mgr.h"
 #include "core/props/object_mgr.h"
 #include "core/registry/variable_mgr.h"
+#include "core/sound/ambience.h"
 #include "core/sound/baked_sounds.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/audio/audio_system.h"
@@ -47,7 +48,9 @@ void BuildWorld(engine::Game& game) {
   Player(game);
   MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0}).AddComponent<FadeinShader>();
 
-  game.Create("WeatherSystem").AddComponent<engine::WeatherSystem>();
+  engine::Object& weather = game.Create("WeatherSystem");
+  weather.AddComponent<engine::WeatherSystem>();
+  weather.AddComponent<Ambience>();
   game.Create("MakerMgr").AddComponent<MakerMgr>();
   game.Create("EffectMgr").AddComponent<EffectMgr>();
   auto& sounds = game.Create("SoundMgr").AddComponent<SoundMgr>();

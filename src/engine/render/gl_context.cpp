@@ -25,7 +25,8 @@ struct Window::Handles {
 
 Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw NoDisplayError(fmt::format("There is no display to open the game's window on ({}).", SDL_GetError()));
+    throw NoDisplayError(
+        fmt::format("There is no display to open the game's window on ({}).", SDL_GetError()));
   handles_->video_started = true;
   // Without a display SDL falls back to drawing nowhere; a window meant to be
   // seen must not pretend.
