@@ -1,6 +1,7 @@
 #include "core/sound/footsteps.h"
 
-#include "core/layers.h"
+#include "engine/physics/layers.h"
+
 #include "core/save/save_data.h"
 #include "core/sound/baked_sounds.h"
 #include "core/sound/mix.h"
@@ -18,7 +19,9 @@ constexpr float kProbeLift = 0.3f;  // starts the ground ray a little above the 
 
 // The ground ray skips people and the look volumes: a foot stands on the town.
 const engine::LayerMask kGroundMask = ~engine::LayerMask::FromBits(
-    static_cast<uint32_t>(layers::MaskOf({"People", "LookPlayer", "LookShitai"})));
+    (engine::LayerMask::Of(engine::Layers::kPeople) | engine::LayerMask::Of(engine::Layers::kPlayerLook) |
+     engine::LayerMask::Of(engine::Layers::kCorpseLook))
+        .bits());
 
 const char* FootObjectName(Footsteps::Foot foot) {
   return foot == Footsteps::Foot::Left ? "leftFoot_trigger" : "rightFoot_trigger";
@@ -46,8 +49,8 @@ Footsteps::Ground Footsteps::GroundAt(engine::Vec3 point) const {
   if (!physics) return Ground::Paving;
   const auto hit = physics->Raycast(point + engine::Vec3{0, kProbeLift, 0}, {0, -1, 0},
                                     kGroundProbe + kProbeLift, kGroundMask, engine::QueryTriggers::Ignore);
-  return hit && hit->object && hit->object->layer() == layers::NameToLayer("Terrain") ? Ground::Grass
-                                                                                      : Ground::Paving;
+  return hit && hit->object && hit->object->layer() == engine::Layers::kTerrain ? Ground::Grass
+                                                                                : Ground::Paving;
 }
 
 const Footsteps::Clip* Footsteps::Pick(const std::vector<Clip>& clips) {

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "core/layers.h"
 #include "core/sound/mix.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
@@ -20,8 +20,8 @@ class FootstepsScene : public SoundScene {
  protected:
   FootstepsScene() {
     game.AddSystem(std::make_unique<engine::PhysicsWorld>());
-    Ground("Lawn", {-5, -0.5f, 0}, layers::NameToLayer("Terrain"));
-    Ground("Path", {5, -0.5f, 0}, layers::NameToLayer("Floor"));
+    Ground("Lawn", {-5, -0.5f, 0}, engine::Layers::kTerrain);
+    Ground("Path", {5, -0.5f, 0}, engine::Layers::kInnerWalls);
     game.Create("Ears").AddComponent<engine::audio::AudioListener>();
     engine::Object& b = game.Create("Body");
     body = &b;
