@@ -6,6 +6,7 @@
 #include "characters/student_mgr.h"
 #include "content/props.h"
 #include "content/world/game_over_screen.h"
+#include "content/world/player_rig.h"
 #include "content/world/school_front.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
@@ -17,8 +18,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/game.h"
 #include "engine/weather/weather_system.h"
-#include "player/fadein_shader.h"
 #include "player/body/player_model.h"
+#include "player/fadein_shader.h"
 #include "player/tps_player.h"
 #include "screens/edit_canvas.h"
 #include "screens/notice_ui.h"
@@ -42,7 +43,9 @@ void Player(engine::Game& game) {
 void BuildWorld(engine::Game& game) {
   BuildSchoolFront(game);
   Player(game);
-  MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0}).AddComponent<FadeinShader>();
+  engine::Object& camera = MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0});
+  camera.AddComponent<FadeinShader>();
+  BuildPlayerRig(game, *game.Find("Player"), camera);
 
   game.Create("WeatherSystem").AddComponent<engine::WeatherSystem>();
   game.Create("MakerMgr").AddComponent<MakerMgr>();
