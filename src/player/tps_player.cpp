@@ -21,7 +21,6 @@ namespace {
 constexpr float kSlideSpeed = 4;  // panel scale per second
 constexpr float kSlideEnd = 1.75f;
 constexpr float kSlideDistance = 600;
-constexpr float kStepEasePerSecond = 25;
 
 struct CapsulePose {
   engine::Vec3 center;
@@ -135,8 +134,6 @@ void TPSPlayer::OnFrame(float dt) {
   animstate = anim->GetCurrentState(0);
   const float playback = looks::Megane() == looks::kSpeedGoggles ? 2.f : 1.f;
   if (anim->speed != playback) anim->speed = playback;
-  step_offset_ *= std::exp(-kStepEasePerSecond * dt);
-  if (step_offset_ < 1e-3f) step_offset_ = 0;
   if (bDeadFlag) {
     Pad::ClearAxes();
     return;
@@ -182,7 +179,7 @@ void TPSPlayer::Warp(engine::Vec3 position, engine::Quat rotation) {
   if (m_rigidbody) m_rigidbody->Warp(position, rotation);
   drawn_from_ = drawn_to_ = position;
   turned_from_ = turned_to_ = rotation;
-  step_offset_ = 0;
+  step_offset_from_ = step_offset_ = 0;
 }
 
 void TPSPlayer::RememberPose() {
@@ -192,17 +189,15 @@ void TPSPlayer::RememberPose() {
   const engine::Quat turned = transform().rotation();
   drawn_from_ = here == drawn_to_ ? drawn_to_ : here;
   turned_from_ = turned == turned_to_ ? turned_to_ : turned;
+  step_offset_from_ = step_offset_;
 }
 
 engine::Mat4 TPSPlayer::BlendedWorldMatrix(float blend) const {
   const engine::Vec3 here = transform().position();
   const engine::Quat turned = transform().rotation();
-  engine::Mat4 m = transform().world_matrix();
-  if (here == drawn_to_ && turned == turned_to_ && !object().parent()) {
-    const engine::Mat4 scale = glm::scale(engine::Mat4(1), transform().lossy_scale());
-    m = glm::translate(engine::Mat4(1), engine::Lerp(drawn_from_, drawn_to_, blend)) *
-        glm::mat4_cast(engine::Slerp(turned_from_, turned_to_, blend)) * scale;
-  }
-  if (step_offset_ > 0) m = glm::translate(engine::Mat4(1), engine::Vec3(0, -step_offset_, 0)) * m;
-  return m;
+  if (here != drawn_to_ || turned != turned_to_ || object().parent()) return transform().world_matrix();
+  const engine::Vec3 down_from(0, step_offset_from_, 0), down_to(0, step_offset_, 0);
+  const engine::Mat4 scale = glm::scale(engine::Mat4(1), transform().lossy_scale());
+  return glm::translate(engine::Mat4(1), engine::Lerp(drawn_from_ - down_from, drawn_to_ - down_to, blend)) *
+         glm::mat4_cast(engine::Slerp(turned_from_, turned_to_, blend)) * scale;
 }

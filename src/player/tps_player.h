@@ -162,8 +162,6 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
 
   // The blended pose between the last two physics steps, for drawing.
   engine::Mat4 BlendedWorldMatrix(float blend) const override;
-  // The height the body is drawn below the capsule's way after a step up; eases to 0.
-  float step_offset() const { return step_offset_; }
 
   // The reach sensor holds a pushable body; nothing can be held yet.
   bool IsPush() const { return false; }
@@ -189,5 +187,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
 
   engine::Vec3 drawn_from_{0}, drawn_to_{0};
   engine::Quat turned_from_ = engine::kIdentity, turned_to_ = engine::kIdentity;
-  float step_offset_ = 0;
+  // How far below its capsule the body is drawn after a stair or a kerb, at
+  // the last two steps: it eases up instead of jumping.
+  float step_offset_from_ = 0, step_offset_ = 0;
 };

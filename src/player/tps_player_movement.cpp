@@ -32,6 +32,7 @@ constexpr float kRadToDeg = 57.29578f;
 // A rise this large in one step while on the ground is a stair or a kerb: the
 // body is drawn easing up to it rather than jumping.
 constexpr float kStepRise = 0.04f, kMaxStepRise = 0.6f;
+constexpr float kStepEasePerStep = 0.6f;  // of the offset left after each step
 
 // What a walking capsule is stopped by: every solid thing but the look shapes.
 const engine::LayerMask kWalkMask = ~(engine::LayerMask::Of(engine::Layers::kPlayerLook) |
@@ -147,6 +148,8 @@ void TPSPlayer::Move(float dt) {
     return;
   }
   transform().SetPosition(p);
+  step_offset_ *= kStepEasePerStep;
+  if (step_offset_ < 1e-3f) step_offset_ = 0;
   const float climbed = p.y - start_height;
   if (was_grounded && bGround && m_jump <= 0 && climbed > kStepRise && climbed < kMaxStepRise)
     step_offset_ = std::min(step_offset_ + climbed, kMaxStepRise);
