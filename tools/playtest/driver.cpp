@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "characters/police_mgr.h"
 #include "core/day/game_mgr.h"
 #include "core/language/language_manager.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/bgm_manager.h"
-#include "characters/police_mgr.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/host.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 #include "engine/weather/weather_system.h"
+#include "player/camera/orbit_cam.h"
 #include "player/tps_player.h"
 
 namespace playtest {
@@ -85,7 +87,8 @@ void Driver::Run(const Command& c) {
     const auto state = State();
     if (!Holds(state, c.args[0], c.args[1], c.args[2])) {
       const nlohmann::json::json_pointer p(c.args[0]);
-      throw std::runtime_error(fmt::format("{} is {}", c.args[0], state.contains(p) ? state.at(p).dump() : "missing"));
+      throw std::runtime_error(
+          fmt::format("{} is {}", c.args[0], state.contains(p) ? state.at(p).dump() : "missing"));
     }
   } else if (v == "until") {
     Need(c, 5);
@@ -117,6 +120,10 @@ void Driver::Run(const Command& c) {
     input.SetAxis(input.prefix() + c.args[0], Number(c.args[1]));
   } else if (v == "place") {
     Place(Need(c, 1));
+  } else if (v == "walk") {
+    Need(c, 3);
+    if (c.args[1] != "within") throw std::runtime_error("walk TARGET within S");
+    Walk(c.args[0], Number(c.args[2]));
   } else if (v == "clock") {
     int h = 0, m = 0;
     if (std::sscanf(Need(c, 1).args[0].c_str(), "%d:%d", &h, &m) != 2 || h < 0 || h > 23 || m < 0 || m > 59)
@@ -167,29 +174,63 @@ void Driver::Tap(const std::string& name) {
   Step();
 }
 
-void Driver::Place(const Command& c) {
+engine::Vec3 Driver::Resolve(const std::string& target) {
   engine::Object* player = VariableMgr::PlayerObj.get();
   if (!player) throw std::runtime_error("no player in this scene");
-  const std::string& target = c.args[0];
-  engine::Vec3 point;
-  if (auto p = ParsePoint(target)) {
-    point = *p;
-  } else {
-    engine::Object* found = nullptr;
-    if (target.rfind("tag:", 0) == 0) {
-      float best = INFINITY;
-      for (auto* o : session_.game().FindAllWithTag(target.substr(4))) {
-        const float d = engine::Distance(o->transform().position(), player->transform().position());
-        if (o != player && d < best) best = d, found = o;
-      }
-    } else {
-      found = session_.game().Find(target);
+  if (auto p = ParsePoint(target)) return *p;
+  engine::Object* found = nullptr;
+  if (target.rfind("tag:", 0) == 0) {
+    float best = INFINITY;
+    for (auto* o : session_.game().FindAllWithTag(target.substr(4))) {
+      const float d = engine::Distance(o->transform().position(), player->transform().position());
+      if (o != player && d < best) best = d, found = o;
     }
-    if (!found) throw std::runtime_error("nothing to place at: " + target);
-    point = found->transform().position();
+  } else {
+    found = session_.game().Find(target);
   }
+  if (!found) throw std::runtime_error("nothing there: " + target);
+  return found->transform().position();
+}
+
+void Driver::Place(const Command& c) {
+  const engine::Vec3 point = Resolve(c.args[0]);
+  engine::Object* player = VariableMgr::PlayerObj.get();
   const float yaw = c.args.size() > 1 ? Number(c.args[1]) : player->transform().euler().y;
-  player->transform().SetPose(point, engine::FromEuler(0, yaw, 0));
+  if (TPSPlayer* controller = VariableMgr::PlayerScript.get())
+    controller->SetPosition(point, engine::FromEuler(0, yaw, 0));
+  else
+    player->transform().SetPose(point, engine::FromEuler(0, yaw, 0));
+  if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
+    if (auto* orbit = camera->GetComponent<OrbitCam>()) orbit->ForceFollowBehind();
+  Step();
+}
+
+// Straight for the target, the stick turned into the camera's frame each frame.
+void Driver::Walk(const std::string& target, float limit) {
+  const engine::Vec3 goal = Resolve(target);
+  auto& input = session_.input();
+  const auto stop = [&] {
+    input.SetAxis(input.prefix() + "LeftX", 0);
+    input.SetAxis(input.prefix() + "LeftY", 0);
+  };
+  for (float t = 0;; t += frame_) {
+    const engine::Vec3 at = VariableMgr::PlayerObj->transform().position();
+    engine::Vec3 to = goal - at;
+    to.y = 0;
+    if (engine::Length(to) <= 1) break;
+    if (t > limit || game_quit()) {
+      stop();
+      throw std::runtime_error(fmt::format("not there within {} s", limit));
+    }
+    engine::Object* camera = session_.game().FindWithTag("MainCamera");
+    const float yaw = camera ? camera->transform().euler().y : 0;
+    const engine::Quat basis = engine::FromEuler(0, yaw, 0);
+    const engine::Vec3 d = engine::Normalized(to);
+    input.SetAxis(input.prefix() + "LeftX", glm::dot(d, basis * engine::kRight));
+    input.SetAxis(input.prefix() + "LeftY", glm::dot(d, basis * engine::kForward));
+    Step();
+  }
+  stop();
   Step();
 }
 
@@ -246,7 +287,9 @@ void Driver::Measure(float seconds, bool draw) {
     worst_triangles = std::max(worst_triangles, render.stats().triangles);
   }
   render.SetDrawing(false);
-  nlohmann::json result = {{"frames", times.size()}, {"draw_calls", worst_calls}, {"triangles", worst_triangles},
+  nlohmann::json result = {{"frames", times.size()},
+                           {"draw_calls", worst_calls},
+                           {"triangles", worst_triangles},
                            {"rss_mb", ResidentMegabytes()}};
   if (!times.empty()) {
     double sum = 0;
@@ -298,9 +341,19 @@ nlohmann::json Driver::GameplayState() {
   if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
     s["camera"] = {{"position", ToJson(camera->transform().position())}};
   const engine::Transform& body = VariableMgr::PlayerObj->transform();
-  s["player"] = {{"position", ToJson(body.position())},
-                 {"yaw", body.euler().y},
-                 {"dead", VariableMgr::PlayerScript && VariableMgr::PlayerScript->IsDead()}};
+  s["player"] = {{"position", ToJson(body.position())}, {"yaw", body.euler().y}};
+  if (const TPSPlayer* p = VariableMgr::PlayerScript.get()) {
+    s["player"].update({{"grounded", p->bGround},
+                        {"state", p->GetAnimState().full_name},
+                        {"weapon", p->WeponNo},
+                        {"vehicle", nullptr},
+                        {"dead", p->IsDead()},
+                        {"talking", p->IsTalk()},
+                        {"holding", p->IsGrabHuman()},
+                        {"speed", p->g_speed},
+                        {"photo", p->bCameraFlag},
+                        {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())}});
+  }
   return s;
 }
 
