@@ -1,5 +1,7 @@
 // The orbit camera, its distance modes and its view past walls.
 
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "player/camera/player_vision.h"
 #include "player_world.h"
 
@@ -93,15 +95,28 @@ TEST_F(Camera, TheStickTurnsTheCameraAndTheWalkFollowsIt) {
   EXPECT_GT(position().x - kOrigin.x, 2);  // forward is now +X
 }
 
-TEST_F(Camera, VisionFadesInAndOutOverAThirdOfASecond) {
+TEST_F(Camera, VisionFadesTheWallsButNotTheGroundOverAThirdOfASecond) {
+  const auto shape = [this](const char* name, engine::Vec3 size) -> engine::render::MeshRenderer& {
+    engine::Object& o = game.Create(name);
+    o.SetLayer(engine::Layers::kTerrain);
+    engine::render::MeshBuilder b;
+    b.Box(size);
+    return o.AddComponent<engine::render::MeshRenderer>(b.Build(), nullptr);
+  };
+  auto& wall = shape("Wall", {4, 3, 0.2f});
+  auto& ground = shape("Ground", {20, 0.1f, 20});
   auto& vision = camera->AddComponent<PlayerVision>();
   player->vision = &vision;
   Run(0.05f);
   player->OnVision();
   Run(0.2f);
   EXPECT_NEAR(vision.transparency(), 0.6f, 0.06f);
-  player->OffVision();  // halfway in: out again from there
-  Run(0.22f);
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(wall.see_through, PlayerVision::kMostSeeThrough);
+  EXPECT_FLOAT_EQ(ground.see_through, 0);
+  player->OffVision();
+  Run(0.35f);
   EXPECT_FLOAT_EQ(vision.transparency(), 0);
+  EXPECT_FLOAT_EQ(wall.see_through, 0);
   EXPECT_FALSE(vision.see_through_on());
 }

@@ -99,9 +99,9 @@ struct ActionRow {
 };
 // The labels name the keys too: this is the desktop's screen.
 constexpr ActionRow kActions[] = {
-    {"OnJump_A", "A Jump\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
+    {"OnJump_A", "Jump\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
     {"OnAttack_B", "B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
-    {"OnCrouch_X", "X Crouch\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
+    {"OnCrouch_X", "Crouch\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
     {"OnAisatsu_Y", "Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
 };
 

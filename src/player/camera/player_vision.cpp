@@ -1,8 +1,22 @@
 #include "player/camera/player_vision.h"
 
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
+
+namespace {
+
+constexpr float kWallHeight = 1;  // the ground and floors share the walls' layers but lie flat
+
+bool Stands(const engine::render::MeshRenderer& renderer) {
+  if (!renderer.mesh) return false;
+  const float height =
+      (renderer.mesh->bounds_max.y - renderer.mesh->bounds_min.y) * renderer.transform().lossy_scale().y;
+  return height > kWallHeight;
+}
+
+}  // namespace
 
 void PlayerVision::OnStart() {
   on_ = false;
@@ -16,7 +30,7 @@ void PlayerVision::OnVision() {
   // The walls are gathered once per use: scenery does not come and go while a button is held.
   faded_.clear();
   for (auto* renderer : game().FindObjectsOfType<engine::render::MeshRenderer>())
-    if (walls.Contains(renderer->object().layer())) faded_.emplace_back(renderer);
+    if (walls.Contains(renderer->object().layer()) && Stands(*renderer)) faded_.emplace_back(renderer);
 }
 
 void PlayerVision::OnFrame(float dt) {
