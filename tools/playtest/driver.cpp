@@ -101,6 +101,9 @@ void Driver::Run(const Command& c) {
     }
   } else if (v == "tap") {
     Tap(Need(c, 1).args[0]);
+  } else if (v == "drag") {
+    Need(c, 4);
+    Drag(c.args[0], Number(c.args[1]), Number(c.args[2]), Number(c.args[3]));
   } else if (v == "type") {
     auto* field = session_.ui().focused_field();
     if (!field) throw std::runtime_error("no text field has the focus");
@@ -190,6 +193,23 @@ engine::Vec3 Driver::Resolve(const std::string& target) {
   }
   if (!found) throw std::runtime_error("nothing there: " + target);
   return found->transform().position();
+}
+
+// A finger down on the control, moved by (dx, dy) pixels evenly over S seconds, then lifted.
+void Driver::Drag(const std::string& name, float dx, float dy, float seconds) {
+  auto& ui = session_.ui();
+  const auto at = ui.FindControl(name);
+  if (!at) throw std::runtime_error(fmt::format("no control {} on screen", name));
+  ui.PointerDown(kFinger, at->x, at->y);
+  Step();
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds / frame_)));
+  for (int i = 1; i <= frames; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(frames);
+    ui.PointerMove(kFinger, at->x + dx * f, at->y + dy * f);
+    Step();
+  }
+  ui.PointerUp(kFinger, at->x + dx, at->y + dy);
+  Step();
 }
 
 void Driver::Place(const Command& c) {

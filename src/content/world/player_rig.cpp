@@ -64,16 +64,20 @@ class ControlsRelay final : public engine::Component {
   int Order() const override { return 10; }
 
  private:
-  static constexpr float kDragToStick = 0.12f;  // canvas units of drag per frame to one stick unit
+  // A drag across the screen's height (720 units) turns the camera a half turn,
+  // whatever the frame rate: the stick value is a speed, so the drag is divided by the frame.
+  static constexpr float kDegreesPerUnit = 0.25f;
+  static constexpr float kStickDegreesPerSecond = 100;  // the camera's turn at full stick
 
-  void OnFrame(float) override {
-    if (move)
-      Relay(
-          move->pressed(), moving_, [this] { Pad::Move(move->value()); }, Pad::MoveEnd);
-    if (look)
-      Relay(
-          look->pressed(), turning_, [this] { Pad::Rotate(look->TakeDrag() * kDragToStick); },
-          Pad::RotateEnd);
+  void OnFrame(float dt) override {
+    const float drag_to_stick = dt > 0 ? kDegreesPerUnit / kStickDegreesPerSecond / dt : 0;
+    const auto turn = [this, drag_to_stick] {
+      const engine::Vec2 d = look->TakeDrag() * drag_to_stick;
+      Pad::Rotate({d.x, -d.y});  // dragging up looks up
+    };
+    const auto walk = [this] { Pad::Move(move->value()); };
+    if (move) Relay(move->pressed(), moving_, walk, Pad::MoveEnd);
+    if (look) Relay(look->pressed(), turning_, turn, Pad::RotateEnd);
     if (vision && player && vision->pressed() != seeing_) {
       seeing_ = vision->pressed();
       seeing_ ? player->OnVision() : player->OffVision();
