@@ -15,6 +15,7 @@
 #include "player/camera/orbit_cam.h"
 #include "player/input/pad.h"
 #include "player/looks.h"
+#include "player/player_foot.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ void TPSPlayer::RefreshComponent() {
   leftHandObj = find("LeftHand");
   rightFootObj = find("rightFoot_trigger");
   leftFootObj = find("leftFoot_trigger");
+  for (engine::Object* foot : {rightFootObj.get(), leftFootObj.get()})
+    if (foot && !foot->GetComponent<PlayerFoot>()) foot->AddComponent<PlayerFoot>();
 
   CollisionChange(static_cast<int>(Pose::Standing));
   Pad::ClearAxes();

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "player/camera/player_vision.h"
+#include "player/fadein_shader.h"
 #include "player_world.h"
 
 class Camera : public PlayerWorld {
@@ -119,4 +120,13 @@ TEST_F(Camera, VisionFadesTheWallsButNotTheGroundOverAThirdOfASecond) {
   EXPECT_FLOAT_EQ(vision.transparency(), 0);
   EXPECT_FLOAT_EQ(wall.see_through, 0);
   EXPECT_FALSE(vision.see_through_on());
+}
+
+TEST_F(Camera, TheFadeInTakesASecondAndThenSwitchesItselfOff) {
+  auto& fade = camera->AddComponent<FadeinShader>();
+  Run(0.5f);
+  EXPECT_NEAR(fade.count, 0.5f, 0.03f);
+  Run(0.6f);
+  EXPECT_FLOAT_EQ(fade.count, 0);
+  EXPECT_FALSE(fade.enabled());
 }

@@ -140,3 +140,14 @@ TEST_F(Movement, FallingOutOfTheWorldReturnsToTheYard) {
   EXPECT_NEAR(engine::Distance(position(), TPSPlayer::kFallOutReturn), 0,
               1.5f);  // it then falls again in this world
 }
+
+TEST_F(Movement, TheSidePanelSlidesInAndOutInUnderHalfASecond) {
+  player->currentint = 1;
+  Run(0.45f);
+  EXPECT_EQ(player->currentint, 0);
+  EXPECT_FLOAT_EQ(player->moveDistance.x, 1.75f * 600);  // from x -1050 to 0
+  player->OffGGImage();
+  Run(0.45f);
+  EXPECT_EQ(player->currentint, 0);
+  EXPECT_FLOAT_EQ(player->moveDistance.x, 0);
+}
