@@ -130,3 +130,21 @@ TEST_F(Camera, TheFadeInTakesASecondAndThenSwitchesItselfOff) {
   EXPECT_FLOAT_EQ(fade.count, 0);
   EXPECT_FALSE(fade.enabled());
 }
+
+TEST_F(Camera, FollowsAWalkWithoutJudderAtSixtyFrames) {
+  // 50 physics steps under 60 frames: unblended, the camera would move 0, 1
+  // or 2 steps' worth from one frame to the next.
+  Stick(0, 1);
+  Run(0.5f);
+  float least = 1, most = 0;
+  engine::Vec3 last = camera->transform().position();
+  for (int i = 0; i < 60; ++i) {
+    game.Frame(1 / 60.f);
+    const engine::Vec3 now = camera->transform().position();
+    const float moved = engine::Distance(now, last);
+    least = std::min(least, moved), most = std::max(most, moved);
+    last = now;
+  }
+  EXPECT_NEAR(least, 0.1f, 0.01f);
+  EXPECT_NEAR(most, 0.1f, 0.01f);
+}
