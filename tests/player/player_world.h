@@ -1,7 +1,8 @@
 #pragma once
 // A small world for the player: a floor around the start point, a camera
-// looking along +Z, the player in its capsule, and short ways to add walls, move sticks
-// and buttons. Frames run at a chosen rate; physics keeps its fixed step.
+// looking along +Z and the player in its capsule, with short ways to add
+// walls, hold sticks and press buttons. Frames run at a chosen rate; physics
+// keeps its fixed step.
 
 #include <memory>
 
