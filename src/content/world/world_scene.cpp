@@ -6,6 +6,7 @@
 #include "characters/student_mgr.h"
 #include "content/props.h"
 #include "content/world/game_over_screen.h"
+#include "content/world/player_rig.h"
 #include "content/world/school_front.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
@@ -46,7 +47,9 @@ void BuildWorld(engine::Game& game) {
   auto& spots = game.Create("PositionMgr").AddComponent<PositionMgr>();
   town::BuildTown(game, spots);
   Player(game);
-  MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0}).AddComponent<FadeinShader>();
+  engine::Object& camera = MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0});
+  camera.AddComponent<FadeinShader>();
+  BuildPlayerRig(game, *game.Find("Player"), camera);
 
   engine::Object& weather = game.Create("WeatherSystem");
   weather.AddComponent<engine::WeatherSystem>();
