@@ -4,6 +4,7 @@
 
 #include "core/day/game_mgr.h"
 #include "core/save/save_data.h"
+#include "core/sound/footsteps.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -82,6 +83,7 @@ void TPSPlayer::RefreshComponent() {
     engine::Object& body = anim->object();
     if (!body.GetComponent<SmoothLookAnim>()) body.AddComponent<SmoothLookAnim>();
     if (!body.GetComponent<AoiAnimationEvent>()) body.AddComponent<AoiAnimationEvent>();
+    if (!body.GetComponent<Footsteps>()) body.AddComponent<Footsteps>();
   }
   const auto find = [this](const char* name) { return object().FindDeep(name, true); };
   rightHandObj = find("RightHand");
