@@ -14,7 +14,7 @@ InputSettings DesktopInputSettings() {
   button("X", {Key::C}, {PadButton::West});
   button("Y", {Key::E}, {PadButton::North});
   button("L", {Key::LeftShift}, {PadButton::LeftShoulder});
-  button("R", {Key::Q}, {PadButton::RightShoulder});
+  button("R", {Key::R}, {PadButton::RightShoulder});
   button("Back", {Key::Escape}, {PadButton::Back});
 
   const auto axis = [&](std::string_view name, AxisBinding binding) {

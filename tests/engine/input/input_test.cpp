@@ -57,7 +57,7 @@ TEST(Input, KeyboardAndPadFeedTheSameNames) {
       {"win_X", Key::C, PadButtonEvent{kPad, PadButton::West, true}, 1},
       {"win_Y", Key::E, PadButtonEvent{kPad, PadButton::North, true}, 1},
       {"win_L", Key::LeftShift, PadButtonEvent{kPad, PadButton::LeftShoulder, true}, 1},
-      {"win_R", Key::Q, PadButtonEvent{kPad, PadButton::RightShoulder, true}, 1},
+      {"win_R", Key::R, PadButtonEvent{kPad, PadButton::RightShoulder, true}, 1},
       {"win_Back", Key::Escape, PadButtonEvent{kPad, PadButton::Back, true}, 1},
       {"win_LeftY", Key::W, PadAxisEvent{kPad, PadAxis::LeftY, 1}, 1},
       {"win_LeftY", Key::Down, PadAxisEvent{kPad, PadAxis::LeftY, -1}, -1},
