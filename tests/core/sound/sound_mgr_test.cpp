@@ -7,6 +7,14 @@
 
 namespace {
 
+// Plain functions rather than member pointers keep the tables simple to call.
+using Play = void (*)(SoundMgr&, engine::Vec3);
+void Bell(SoundMgr& s, engine::Vec3 at) { s.chaimu(at); }
+void Door(SoundMgr& s, engine::Vec3 at) { s.door(at); }
+void Go(SoundMgr& s, engine::Vec3 at) { s.go(at); }
+void Bye(SoundMgr& s, engine::Vec3 at) { s.bye(at); }
+void Bye2(SoundMgr& s, engine::Vec3 at) { s.bye2(at); }
+
 class SoundMgrTest : public SoundScene {
  protected:
   SoundMgrTest() : sounds(game.Create("SoundMgr").AddComponent<SoundMgr>()) {
@@ -41,15 +49,14 @@ TEST_F(SoundMgrTest, EachSoundPlaysItsClipOnceWhereItHappens) {
 TEST_F(SoundMgrTest, TheBellCarriesOverTheSchoolGroundsWhileADoorFadesWithin30) {
   game.Create("Ears").AddComponent<engine::audio::AudioListener>();
   const struct {
-    void (SoundMgr::*play)(engine::Vec3);
+    Play play;
     float distance;
     bool heard;
   } cases[] = {
-      {&SoundMgr::chaimu, 140, true}, {&SoundMgr::chaimu, 160, false}, {&SoundMgr::door, 20, true},
-      {&SoundMgr::door, 35, false},   {&SoundMgr::door, 1, true},
+      {Bell, 140, true}, {Bell, 160, false}, {Door, 20, true}, {Door, 35, false}, {Door, 1, true},
   };
   for (const auto& c : cases) {
-    (sounds.*c.play)({0, 0, c.distance});
+    c.play(sounds, {0, 0, c.distance});
     audio->Update(game, 0);
     const auto voices = audio->Voices();
     const float gain = voices.empty() ? 0 : voices.back().gain;
@@ -61,19 +68,18 @@ TEST_F(SoundMgrTest, TheBellCarriesOverTheSchoolGroundsWhileADoorFadesWithin30) 
 TEST_F(SoundMgrTest, VoiceLinesFollowGenderAndLanguageAndTheSeniorSpeaksInTheOtherVoice) {
   const struct {
     int gender, language;
-    void (SoundMgr::*line)(engine::Vec3);
+    Play line;
     const char* clip;
   } cases[] = {
-      {0, 1, &SoundMgr::go, "go female 1"},    {1, 4, &SoundMgr::go, "go male 4"},
-      {1, 1, &SoundMgr::go, "go male 1"},      {0, 4, &SoundMgr::go, "go female 4"},
-      {0, 1, &SoundMgr::bye2, "bye male 1"},   {1, 1, &SoundMgr::bye2, "bye female 1"},
-      {1, 4, &SoundMgr::bye2, "bye female 4"}, {0, 4, &SoundMgr::bye, "bye female 4"},
+      {0, 1, Go, "go female 1"},    {1, 4, Go, "go male 4"},     {1, 1, Go, "go male 1"},
+      {0, 4, Go, "go female 4"},    {0, 1, Bye2, "bye male 1"},  {1, 1, Bye2, "bye female 1"},
+      {1, 4, Bye2, "bye female 4"}, {0, 4, Bye, "bye female 4"},
   };
   for (const auto& c : cases) {
     SaveData::GenderNo = c.gender;
     SaveData::LanguageNo = c.language;
     const size_t before = audio->Voices().size();
-    (sounds.*c.line)({0, 0, 0});
+    c.line(sounds, {0, 0, 0});
     ASSERT_EQ(audio->Voices().size(), before + 1);
     EXPECT_EQ(audio->Voices().back().clip, c.clip) << "gender " << c.gender << " language " << c.language;
   }

@@ -58,6 +58,7 @@ TEST_F(FieldTest, TheLimitCountsCharactersAndLineBreaksAreDropped) {
 TEST_F(FieldTest, AnyBytesOfAnyLengthLeaveTheLayoutWhole) {
   ui.Layout();
   const Rect before = FieldRect();
+  static constexpr char kBroken[] = "\xff\xfe\xc3(\xe2\x82\xa1\xf0\x28\x8c\xbc\x00\x01 ok";
   std::string long_chinese;
   while (long_chinese.size() < 10'000) long_chinese += "名";
   const struct {
@@ -66,7 +67,7 @@ TEST_F(FieldTest, AnyBytesOfAnyLengthLeaveTheLayoutWhole) {
   } inputs[] = {
       {"a long Chinese name", long_chinese},
       {"ten thousand letters", std::string(10'000, 'W')},
-      {"broken UTF-8", std::string("\xff\xfe\xc3(\xe2\x82\xa1\xf0\x28\x8c\xbc\x00\x01 ok", 18)},
+      {"broken UTF-8", std::string(kBroken, sizeof kBroken - 1)},
   };
   for (const auto& input : inputs) {
     SCOPED_TRACE(input.what);
