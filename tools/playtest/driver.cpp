@@ -296,6 +296,17 @@ nlohmann::json Driver::State() {
   engine::Object* music = game.Find("BgmManager");
   auto* player = music ? music->GetComponent<BgmManager>() : nullptr;
   s["music"] = player ? player->heard_clip() : "";
+  // The player figures' look numbers, as the wardrobes and the slot screen leave them.
+  const auto looks = [](int costume, int hair, int colour, int face, int hat, int body, int megane) {
+    return nlohmann::json{{"costume", costume}, {"hair", hair}, {"hair_color", colour}, {"face", face},
+                          {"hat", hat},         {"body", body}, {"megane", megane}};
+  };
+  s["looks"] = {{"female", looks(SaveData::CostumeNo_Female, SaveData::HairNo_Female,
+                                 SaveData::HairColorNo_Female, SaveData::FaceNo_Female,
+                                 SaveData::HatNo_Female, SaveData::BodyNo_Female, SaveData::MeganeNo_Female)},
+                {"male", looks(SaveData::CostumeNo_Male, SaveData::HairNo_Male, SaveData::HairColorNo_Male,
+                               SaveData::FaceNo_Male, SaveData::HatNo_Male, SaveData::BodyNo_Male,
+                               SaveData::MeganeNo_Male)}};
   if (VariableMgr::PlayerObj && VariableMgr::weatherScript) s.update(GameplayState());
   return s;
 }
