@@ -63,21 +63,21 @@ void BuildSlots(engine::Game& game) {
   s.SaveTimeText = &ui::MakeLabel(canvas, "SaveTimeText", "", {{0.5f, 1}, {0, -138}, {420, 36}}, 24);
 
   // The slot's summary, to the left.
-  engine::Object& summary = Panel(canvas, "TextList", {{0, 0.5f}, {20, -20}, {380, 420}});
+  engine::Object& summary = Panel(canvas, "TextList", {{0, 0.5f}, {20, -20}, {400, 420}});
   s.TextList = &summary;
-  s.FemaleText = &ui::MakeLabel(summary, "FemaleText", "", {{0.5f, 1}, {0, -30}, {350, 44}}, 28);
-  s.MaleText = &ui::MakeLabel(summary, "MaleText", "", {{0.5f, 1}, {0, -75}, {350, 44}}, 28);
+  s.FemaleText = &ui::MakeLabel(summary, "FemaleText", "", {{0.5f, 1}, {0, -30}, {370, 44}}, 24);
+  s.MaleText = &ui::MakeLabel(summary, "MaleText", "", {{0.5f, 1}, {0, -75}, {370, 44}}, 24);
   s.DispFemaleImg = &Picture(summary, "DispFemaleImg", {}, {{0.5f, 1}, {-80, -125}, {100, 100}});
   s.DispMaleImg = &Picture(summary, "DispMaleImg", {}, {{0.5f, 1}, {80, -125}, {100, 100}});
-  s.InfoButton = &Action(summary, "InfoDisp", "Details", "详情", {{0.5f, 0}, {-90, 100}, {160, 64}}, [&s] {
+  s.InfoButton = &Action(summary, "InfoDisp", "Details", "详情", {{0.5f, 0}, {-95, 100}, {180, 64}}, [&s] {
                     s.InfoDisp();
                   }).object();
-  Action(summary, "OnClickGenderChange", "Switch player", "切换玩家", {{0.5f, 0}, {90, 100}, {170, 64}},
+  Action(summary, "OnClickGenderChange", "Switch player", "切换玩家", {{0.5f, 0}, {95, 100}, {180, 64}},
          [&s] { s.OnClickGenderChange(); });
   Action(
-      summary, "OnClickFemaleEdit", "Dress her", "打扮女生", {{0.5f, 0}, {-90, 24}, {160, 64}},
+      summary, "OnClickFemaleEdit", "Dress her", "打扮女生", {{0.5f, 0}, {-95, 24}, {180, 64}},
       [&s] { s.OnClickFemaleEdit(); }, kRed);
-  Action(summary, "OnClickMaleEdit", "Dress him", "打扮男生", {{0.5f, 0}, {90, 24}, {170, 64}},
+  Action(summary, "OnClickMaleEdit", "Dress him", "打扮男生", {{0.5f, 0}, {95, 24}, {180, 64}},
          [&s] { s.OnClickMaleEdit(); });
 
   s.StartButton = &Action(
@@ -132,9 +132,9 @@ void BuildSlots(engine::Game& game) {
                    ui::palette::kNavy);
   for (int g = 0; g < 2; ++g) {
     TwoLanguageLabel(names, "Label", g == 0 ? "Girl" : "Boy", g == 0 ? "女生" : "男生",
-                     {{0, 1}, {90, -130.0f - g * 96}, {120, 50}}, 28);
+                     {{0, 1}, {40, -130.0f - g * 96}, {130, 50}}, 28);
     auto& field = ui::MakeInputField(names, g == 0 ? "inputField_Female" : "inputField_Male", "…",
-                                     {{0, 1}, {380, -130.0f - g * 96}, {440, 72}});
+                                     {{0, 1}, {170, -120.0f - g * 96}, {430, 72}});
     field.character_limit = 24;
     (g == 0 ? s.inputField_Female : s.inputField_Male) = &field;
   }
