@@ -171,10 +171,15 @@ void Driver::Button(const std::string& name, bool held) {
 void Driver::Tap(const std::string& name) {
   auto& ui = session_.ui();
   const auto controls = ui.VisibleControls();
-  if (std::find(controls.begin(), controls.end(), name) == controls.end())
-    throw std::runtime_error(fmt::format("no usable control {}", name));
-  const auto at = ui.FindControl(name);
-  if (!at) throw std::runtime_error(fmt::format("control {} is off screen", name));
+  std::optional<engine::Vec2> at;
+  if (std::find(controls.begin(), controls.end(), name) != controls.end()) {
+    at = ui.FindControl(name);
+    if (!at) throw std::runtime_error(fmt::format("control {} is off screen", name));
+  } else {
+    // A model that answers taps is tapped where it shows.
+    at = ui.FindModel(name);
+    if (!at) throw std::runtime_error(fmt::format("no usable control {}", name));
+  }
   ui.PointerDown(kFinger, at->x, at->y);
   Step();
   ui.PointerUp(kFinger, at->x, at->y);
@@ -341,7 +346,9 @@ nlohmann::json Driver::State() {
   s["time_scale"] = game.time().scale;
   s["mode"] = SaveData::GameMode;
   s["language"] = LanguageManager::mLanguage == Language::English ? "English" : "Chinese";
-  s["controls"] = session_.ui().VisibleControls();
+  auto controls = session_.ui().VisibleControls();
+  for (std::string& model : session_.ui().VisibleModels()) controls.push_back(std::move(model));
+  s["controls"] = std::move(controls);
   s["texts"] = session_.ui().VisibleTexts();
   s["host"] = session_.host().recent_requests();
   auto* audio = game.Get<engine::audio::AudioSystem>();
@@ -349,6 +356,17 @@ nlohmann::json Driver::State() {
   engine::Object* music = game.Find("BgmManager");
   auto* player = music ? music->GetComponent<BgmManager>() : nullptr;
   s["music"] = player ? player->heard_clip() : "";
+  // The player figures' look numbers, as the wardrobes and the slot screen leave them.
+  const auto looks = [](int costume, int hair, int colour, int face, int hat, int body, int megane) {
+    return nlohmann::json{{"costume", costume}, {"hair", hair}, {"hair_color", colour}, {"face", face},
+                          {"hat", hat},         {"body", body}, {"megane", megane}};
+  };
+  s["looks"] = {{"female", looks(SaveData::CostumeNo_Female, SaveData::HairNo_Female,
+                                 SaveData::HairColorNo_Female, SaveData::FaceNo_Female,
+                                 SaveData::HatNo_Female, SaveData::BodyNo_Female, SaveData::MeganeNo_Female)},
+                {"male", looks(SaveData::CostumeNo_Male, SaveData::HairNo_Male, SaveData::HairColorNo_Male,
+                               SaveData::FaceNo_Male, SaveData::HatNo_Male, SaveData::BodyNo_Male,
+                               SaveData::MeganeNo_Male)}};
   if (VariableMgr::PlayerObj && VariableMgr::weatherScript) s.update(GameplayState());
   return s;
 }

@@ -7,9 +7,11 @@
 
 namespace content {
 
-void BuildTitleBackdrop(engine::Game& game) {
+engine::Object& BuildTitleBackdrop(engine::Game& game) {
   BuildSchoolFront(game);
-  MakeMainCamera(game, {-58, 2.4f, -4}, {-6, 200, 0});
+  // The tower stands off to the left and the roof below the name, so the sky
+  // above the middle is free for it.
+  return MakeMainCamera(game, {-58, 2.4f, -4}, {1, 210, 0});
 }
 
 }  // namespace content

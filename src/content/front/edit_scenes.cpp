@@ -93,7 +93,7 @@ void BuildEdit(engine::Game& game, CharacterSelect& screen, int gender) {
 
   engine::Object& canvas = ui::MakeCanvas(game, "Canvas");
   TwoLanguageLabel(canvas, "Heading", gender == 0 ? "Dress her" : "Dress him",
-                   gender == 0 ? "打扮女生" : "打扮男生", {{0, 1}, {250, -50}, {420, 70}}, 44,
+                   gender == 0 ? "打扮女生" : "打扮男生", {{0, 1}, {40, -40}, {420, 70}}, 44,
                    ui::palette::kNavy);
   ui::Image& card = Card(canvas, "Wardrobe", {{1, 0.5f}, {-20, -10}, {600, 640}});
   std::vector<engine::Object*> pages;
@@ -102,12 +102,12 @@ void BuildEdit(engine::Game& game, CharacterSelect& screen, int gender) {
     const List& list = kLists[t];
     ui::Button& tab = PictureButton(card.object(), fmt::format("Tab({})", t),
                                     icons::WardrobeItem(list.kind, gender, list.first + (t == 5 ? 4 : 0)),
-                                    {{0, 1}, {48.0f + t * 84, -48}, {76, 76}}, nullptr, ui::palette::kSand);
+                                    {{0, 1}, {20.0f + t * 81, -16}, {76, 76}}, nullptr, ui::palette::kSand);
     tabs.push_back(&tab);
     ui::ScrollList& scroll =
-        ui::MakeScrollList(card.object(), fmt::format("List({})", t), {{0.5f, 0}, {0, 20}, {570, 500}});
+        ui::MakeScrollList(card.object(), fmt::format("List({})", t), {{0.5f, 0}, {0, 20}, {570, 470}});
     pages.push_back(&scroll.object());
-    TwoLanguageLabel(scroll.object(), "Caption", list.english, list.chinese, {{0.5f, 1}, {0, 26}, {300, 40}},
+    TwoLanguageLabel(scroll.object(), "Caption", list.english, list.chinese, {{0.5f, 1}, {0, 44}, {300, 40}},
                      26);
     const int count = gender == 0 ? list.count_female : list.count_male;
     for (int row = 0; row * kColumns < count; ++row) {
@@ -116,7 +116,7 @@ void BuildEdit(engine::Game& game, CharacterSelect& screen, int gender) {
         const int no = list.first + row * kColumns + col;
         ui::Button& item = PictureButton(r, fmt::format("{}({})", list.setter, no),
                                          icons::WardrobeItem(list.kind, gender, no),
-                                         {{0, 0.5f}, {kItem * 0.5f + col * 110, 0}, {kItem, kItem}},
+                                         {{0, 0.5f}, {5.0f + col * 110, 0}, {kItem, kItem}},
                                          [&screen, set = list.set, no] { (screen.*set)(no); });
         if (!Locked(no)) continue;
         if (list.kind == Wardrobe::Hair)

@@ -4,12 +4,16 @@
 #include "content/front/icons.h"
 #include "content/front/menu_scenes.h"
 #include "content/front/screen_kit.h"
+#include "content/front/title_slides.h"
+#include "content/world/school_front.h"
 #include "core/language/language_components.h"
 #include "core/language/language_manager.h"
 #include "core/save/save_data.h"
 #include "core/sound/baked_sounds.h"
 #include "core/sound/bgm_manager.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -28,6 +32,11 @@ namespace content {
 namespace ui = engine::ui;
 
 namespace {
+
+constexpr float kFigureDistance = 6.5f;  // from the camera, along its view
+constexpr float kFigureSpread = 2.0f;    // either side of the middle
+constexpr float kFigureRadius = 0.4f;
+constexpr float kFigureHeight = 1.7f;
 
 // The black that the scene loader fades in over everything.
 ui::Image& Curtain(engine::Game& game) {
@@ -58,11 +67,13 @@ void BuildLogo(engine::Game& game) {
 }
 
 void BuildTitle(engine::Game& game) {
-  BuildTitleBackdrop(game);
+  engine::Object& main_camera = BuildTitleBackdrop(game);
+  const engine::Transform& eye = main_camera.transform();
+  BuildTitleSlides(game, *main_camera.GetComponent<engine::render::Camera>());
   engine::Object& canvas = ui::MakeCanvas(game, "Canvas");
-  ui::MakeLabel(canvas, "Title", "Wendaloo", {{0.5f, 1}, {0, -110}, {900, 150}}, 104, ui::palette::kNavy);
+  ui::MakeLabel(canvas, "Title", "Wendaloo", {{0.5f, 1}, {0, -75}, {700, 120}}, 96, ui::palette::kNavy);
   TwoLanguageLabel(canvas, "Subtitle", "A school, its town, and you", "一所学校，一座小镇，还有你",
-                   {{0.5f, 1}, {0, -205}, {900, 60}}, 34);
+                   {{0.5f, 1}, {0, -150}, {700, 50}}, 32);
 
   auto& title = game.Create("TitleScript").AddComponent<TitleScript>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
@@ -72,9 +83,9 @@ void BuildTitle(engine::Game& game) {
   title.links = PublisherLinks();
 
   Action(
-      canvas, "OnClickStart", "Free play", "自由模式", {{0.5f, 0}, {-170, 150}, {300, 96}},
+      canvas, "OnClickStart", "Free play", "自由模式", {{0.5f, 0}, {-170, 116}, {300, 96}},
       [&title] { title.OnClickStart(); }, ui::palette::kRed);
-  Action(canvas, "OnClickStory", "Story", "故事模式", {{0.5f, 0}, {170, 150}, {300, 96}},
+  Action(canvas, "OnClickStory", "Story", "故事模式", {{0.5f, 0}, {170, 116}, {300, 96}},
          [&title] { title.OnClickStory(); });
   struct Entry {
     const char *name, *english, *chinese;
@@ -87,7 +98,7 @@ void BuildTitle(engine::Game& game) {
                        {"OnMaleEdit", "Dress him", "打扮男生", &TitleScript::OnMaleEdit}};
   for (int i = 0; i < 5; ++i)
     Action(
-        canvas, row[i].name, row[i].english, row[i].chinese, {{0.5f, 0}, {-400.0f + i * 200, 50}, {184, 72}},
+        canvas, row[i].name, row[i].english, row[i].chinese, {{0.5f, 0}, {-400.0f + i * 200, 24}, {184, 72}},
         [&title, call = row[i].call] { (title.*call)(); }, ui::palette::kSand);
   title.sprit1 = icons::Sound(true);
   title.sprit2 = icons::Sound(false);
@@ -115,38 +126,33 @@ void BuildTitle(engine::Game& game) {
   }
 
   // Two figures before the school: tap her to play as her, him to dress him.
-  const struct {
-    const char* name;
-    engine::Vec3 at;
-    engine::Vec2 screen;  // where the figure shows, canvas units from the centre
-  } figures[] = {{"TapToGameStart(0)", {-57.2f, 0.68f, -8.2f}, {-470, -70}},
-                 {"TapCharactorEdit(1)", {-60.6f, 0.68f, -7.4f}, {470, -70}}};
+  // They stand either side of the middle, above the two big buttons, facing the camera.
+  const char* const figures[] = {"TapToGameStart(0)", "TapCharactorEdit(1)"};
+  engine::Vec3 ahead = eye.forward(), aside = eye.right();
+  ahead.y = aside.y = 0;
+  ahead = engine::Normalized(ahead), aside = engine::Normalized(aside);
   for (int g = 0; g < 2; ++g) {
-    engine::Object& stand = game.Create(figures[g].name);
-    stand.transform().SetPose(figures[g].at, engine::FromEuler(0, 20, 0));
+    engine::Object& stand = game.Create(figures[g]);
+    engine::Vec3 at =
+        eye.position() + ahead * kFigureDistance + aside * (g == 0 ? -kFigureSpread : kFigureSpread);
+    at.y = kGroundHeight;
+    // Turned a little towards each other, as if they were talking.
+    const float yaw = eye.euler().y + 180 + (g == 0 ? 25.0f : -25.0f);
+    stand.transform().SetPose(at, engine::FromEuler(0, yaw, 0));
     stand.AddComponent<PlayerModel>().Create(stand, g,
                                              g == 0 ? SaveData::CostumeNo_Female : SaveData::CostumeNo_Male);
-    std::function<void()> tap;
+    // A finger finds the figure through this: a capsule from the feet to the head.
+    auto& reach = stand.AddComponent<engine::CapsuleCollider>();
+    reach.radius = kFigureRadius;
+    reach.height = kFigureHeight;
+    reach.center = {0, kFigureHeight / 2, 0};
     if (g == 0) {
       auto& start = stand.AddComponent<TapToGameStart>();
       start.loadscene = &loader;
       start.GenderNo = 0;
-      tap = [target = engine::Ref<TapToGameStart>(&start)] {
-        if (target) target->OnTap();
-      };
     } else {
-      auto& edit = stand.AddComponent<TapCharactorEdit>();
-      edit.bFemale = false;
-      tap = [target = engine::Ref<TapCharactorEdit>(&edit)] {
-        if (target) target->OnTap();
-      };
+      stand.AddComponent<TapCharactorEdit>().bFemale = false;
     }
-    // The finger finds the figure through a clear pad laid over it.
-    ui::Button& pad =
-        ui::MakeButton(canvas, figures[g].name, "", {{0.5f, 0.5f}, figures[g].screen, {170, 330}});
-    pad.object().GetComponent<ui::Image>()->color = {0, 0, 0, 0};
-    pad.object().GetComponent<ui::Image>()->border = 0;
-    pad.on_click = tap;
   }
 }
 

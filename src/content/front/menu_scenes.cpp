@@ -21,8 +21,9 @@ namespace {
 
 constexpr ui::Place kBackPlace{{0, 1}, {110, -60}, {180, 72}};
 
-// A row of the options card: a caption, then its controls to the right.
-ui::Place Row(int row, float x, float width) { return {{0, 1}, {x, -70.0f - row * 84.0f}, {width, 72}}; }
+// A row of the options card: a caption, then its controls to the right. Places
+// anchored at a corner are measured to that corner of the element.
+ui::Place Row(int row, float x, float width) { return {{0, 1}, {x, -35.0f - row * 80.0f}, {width, 72}}; }
 
 }  // namespace
 
@@ -43,32 +44,32 @@ void BuildOptions(engine::Game& game) {
   const Caption captions[] = {
       {"Language", "语言"}, {"Music", "音乐"}, {"Sound", "音效"}, {"Graphics", "画质"}, {"Player", "玩家"}};
   for (int i = 0; i < 5; ++i)
-    TwoLanguageLabel(c, "Caption", captions[i].english, captions[i].chinese, Row(i + 1, 130, 200), 30);
+    TwoLanguageLabel(c, "Caption", captions[i].english, captions[i].chinese, Row(i + 1, 50, 200), 30);
   const auto arrows = [&](int row, const char* prev, const char* next, auto prev_call, auto next_call) {
-    Action(c, prev, "<", "<", Row(row, 270, 64), [&o, prev_call] { (o.*prev_call)(); });
-    Action(c, next, ">", ">", Row(row, 530, 64), [&o, next_call] { (o.*next_call)(); });
+    Action(c, prev, "<", "<", Row(row, 260, 64), [&o, prev_call] { (o.*prev_call)(); });
+    Action(c, next, ">", ">", Row(row, 500, 64), [&o, next_call] { (o.*next_call)(); });
   };
   arrows(1, "LanguagePrev", "LanguageNext", &OptionScript::LanguagePrev, &OptionScript::LanguageNext);
-  o.LanguageText = &ui::MakeLabel(c, "LanguageText", "", Row(1, 400, 180), 30);
+  o.LanguageText = &ui::MakeLabel(c, "LanguageText", "", Row(1, 330, 164), 30);
   for (bool on : {true, false}) {
     o.BgmSpriteList.push_back(icons::Music(on));
     o.SeSpriteList.push_back(icons::Sound(on));
   }
-  ui::Button& bgm = PictureButton(c, "OnBgmButton", {}, Row(2, 400, 96), [&o] { o.OnBgmButton(); });
+  ui::Button& bgm = PictureButton(c, "OnBgmButton", {}, Row(2, 364, 96), [&o] { o.OnBgmButton(); });
   o.BgmButton = bgm.object().FindDeep("Picture", true)->GetComponent<ui::Image>();
-  ui::Button& se = PictureButton(c, "OnSeButton", {}, Row(3, 400, 96), [&o] { o.OnSeButton(); });
+  ui::Button& se = PictureButton(c, "OnSeButton", {}, Row(3, 364, 96), [&o] { o.OnSeButton(); });
   o.SeButton = se.object().FindDeep("Picture", true)->GetComponent<ui::Image>();
   arrows(4, "OnGraphicSub", "OnGraphicAdd", &OptionScript::OnGraphicSub, &OptionScript::OnGraphicAdd);
-  o.GracphisText = &ui::MakeLabel(c, "GracphisText", "", Row(4, 400, 180), 30);
+  o.GracphisText = &ui::MakeLabel(c, "GracphisText", "", Row(4, 330, 164), 30);
   for (int g = 0; g < 2; ++g) o.GenderSpriteList.push_back(icons::Gender(g));
-  ui::Button& gender = PictureButton(c, "OnGender", {}, Row(5, 400, 96), [&o] { o.OnGender(); });
+  ui::Button& gender = PictureButton(c, "OnGender", {}, Row(5, 364, 96), [&o] { o.OnGender(); });
   o.GenderButton = gender.object().FindDeep("Picture", true)->GetComponent<ui::Image>();
 
   // The other students' uniforms in free play, each with its picture.
-  TwoLanguageLabel(c, "Students", "Students wear", "同学们的校服", {{1, 1}, {-220, -150}, {380, 50}}, 30);
+  TwoLanguageLabel(c, "Students", "Students wear", "同学们的校服", {{0, 1}, {600, -125}, {360, 50}}, 30);
   for (int g = 0; g < 2; ++g) {
-    const float x = g == 0 ? -320 : -120;
-    ui::Image& frame = ui::MakePanel(c, g == 0 ? "FemaleFrame" : "MaleFrame", {{1, 1}, {x, -290}, {170, 200}},
+    const float x = g == 0 ? 600 : 790;  // left edges
+    ui::Image& frame = ui::MakePanel(c, g == 0 ? "FemaleFrame" : "MaleFrame", {{0, 1}, {x, -185}, {170, 200}},
                                      ui::palette::kSky);
     (g == 0 ? o.FemaleImg : o.MaleImg) =
         &Picture(frame.object(), g == 0 ? "FemaleImg" : "MaleImg", {}, {{0.5f, 0.5f}, {0, 0}, {150, 150}});
@@ -77,17 +78,17 @@ void BuildOptions(engine::Game& game) {
       (g == 0 ? o.FemaleSpriteList : o.MaleSpriteList).push_back(icons::StudentUniform(g, n));
     const char* prev = g == 0 ? "CostumeFemalePrev" : "CostumeMalePrev";
     const char* next = g == 0 ? "CostumeFemaleNext" : "CostumeMaleNext";
-    Action(c, prev, "<", "<", {{1, 1}, {x - 50, -430}, {72, 64}},
+    Action(c, prev, "<", "<", {{0, 1}, {x, -395}, {72, 64}},
            [&o, g] { g == 0 ? o.CostumeFemalePrev() : o.CostumeMalePrev(); });
-    Action(c, next, ">", ">", {{1, 1}, {x + 50, -430}, {72, 64}},
+    Action(c, next, ">", ">", {{0, 1}, {x + 98, -395}, {72, 64}},
            [&o, g] { g == 0 ? o.CostumeFemaleNext() : o.CostumeMaleNext(); });
   }
   Action(
-      c, "FemaleEdit", "Dress her", "打扮女生", {{1, 0}, {-320, 60}, {180, 72}}, [&o] { o.FemaleEdit(); },
+      c, "FemaleEdit", "Dress her", "打扮女生", {{0, 0}, {600, 36}, {170, 72}}, [&o] { o.FemaleEdit(); },
       ui::palette::kRed);
-  Action(c, "MaleEdit", "Dress him", "打扮男生", {{1, 0}, {-120, 60}, {180, 72}}, [&o] { o.MaleEdit(); });
+  Action(c, "MaleEdit", "Dress him", "打扮男生", {{0, 0}, {790, 36}, {170, 72}}, [&o] { o.MaleEdit(); });
   Action(
-      c, "YiSiZC", "Privacy", "隐私政策", {{0, 0}, {130, 60}, {200, 64}}, [&o] { o.YiSiZC(); },
+      c, "YiSiZC", "Privacy", "隐私政策", {{0, 0}, {50, 36}, {200, 64}}, [&o] { o.YiSiZC(); },
       ui::palette::kSand);
   Action(
       canvas, "GotoHome", "Back", "返回", kBackPlace, [&o] { o.GotoHome(); }, kRed);
@@ -102,7 +103,8 @@ void BuildIntroduction(engine::Game& game) {
   TwoLanguageLabel(c, "Heading", "Controls", "操作说明", {{0.5f, 1}, {0, -34}, {500, 60}}, 44,
                    ui::palette::kNavy);
   // The pad, with the keyboard's key beside each of its buttons.
-  ui::Image& pad = Picture(c, "GamePad", icons::GamePad(), {{0, 1}, {330, -290}, {560, 560}});
+  constexpr float kPad = 500;
+  ui::Image& pad = Picture(c, "GamePad", icons::GamePad(), {{0, 1}, {40, -95}, {kPad, kPad}});
   struct Mark {
     const char* label;
     engine::Vec2 at;  // on the pad's picture, 0..1 with y down
@@ -111,7 +113,7 @@ void BuildIntroduction(engine::Game& game) {
                         {"A  Space", {0.76f, 0.60f}}, {"L  Shift", {0.24f, 0.33f}}, {"R  Q", {0.76f, 0.33f}},
                         {"WASD", {0.24f, 0.52f}}};
   for (const Mark& m : marks) {
-    const engine::Vec2 offset = (m.at - engine::Vec2{0.5f}) * 560.0f;
+    const engine::Vec2 offset = (m.at - engine::Vec2{0.5f}) * kPad;
     ui::MakeLabel(pad.object(), "Key", m.label, {{0.5f, 0.5f}, {offset.x, -offset.y - 42}, {130, 30}}, 22,
                   ui::palette::kNavy);
   }
@@ -128,13 +130,13 @@ void BuildIntroduction(engine::Game& game) {
   for (int i = 0; i < 7; ++i)
     Action(
         c, entries[i].name, entries[i].label, entries[i].label,
-        {{1, 1}, {-420.0f + (i % 4) * 96, -140.0f - (i / 4) * 84}, {80, 72}},
+        {{1, 1}, {-420.0f + (i % 4) * 96, -120.0f - (i / 4) * 84}, {80, 72}},
         [&intro, call = entries[i].call] { (intro.*call)(); },
         i % 2 ? ui::palette::kNavy : ui::palette::kRed);
-  intro.Text1 = &TwoLanguageLabel(c, "Text1", "Tap a button", "点一个按钮", {{1, 1}, {-240, -330}, {440, 60}},
+  intro.Text1 = &TwoLanguageLabel(c, "Text1", "Tap a button", "点一个按钮", {{1, 1}, {-60, -300}, {480, 60}},
                                   34, ui::palette::kNavy);
   intro.Text2 = &TwoLanguageLabel(c, "Text2", "to see what it does.", "看看它的作用。",
-                                  {{1, 1}, {-240, -420}, {440, 110}}, 30);
+                                  {{1, 1}, {-60, -370}, {480, 110}}, 30);
   Action(
       canvas, "OnClick_Back", "Back", "返回", kBackPlace, [&intro] { intro.OnClick_Back(); }, kRed);
 }

@@ -1,6 +1,7 @@
 #include "content/front/screen_kit.h"
 
-#include "content/front/backdrop.h"
+#include "content/props.h"
+#include "content/world/school_front.h"
 #include "core/language/language_components.h"
 #include "core/language/language_manager.h"
 #include "engine/scene/game.h"
@@ -64,6 +65,9 @@ ui::Image& Card(engine::Object& parent, std::string name, const ui::Place& place
   return card;
 }
 
-void MenuBackdrop(engine::Game& game) { BuildTitleBackdrop(game); }
+void MenuBackdrop(engine::Game& game) {
+  BuildSchoolFront(game);
+  MakeMainCamera(game, {-58, 2.4f, -4}, {-6, 200, 0});
+}
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/front/icons.h"
 #include "content/front/screen_kit.h"
 #include "content/props.h"
+#include "content/world/school_front.h"
 #include "engine/scene/game.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
@@ -25,8 +26,9 @@ engine::Object& Panel(engine::Object& canvas, const char* name, const ui::Place&
 }  // namespace
 
 void BuildSlots(engine::Game& game) {
-  MenuBackdrop(game);
-  MakeMainCamera(game, {-58, 1.6f, -4}, {6, 200, 0});
+  // The school as behind every menu, seen from lower down so the figures stand tall.
+  BuildSchoolFront(game);
+  MakeMainCamera(game, {-57.85f, 1.9f, -1.2f}, {5, 180, 0});
   auto& s = game.Create("SaveDisplay").AddComponent<SaveDisplay>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
@@ -58,24 +60,24 @@ void BuildSlots(engine::Game& game) {
   ui::Image& head = Card(canvas, "Slot", {{0.5f, 1}, {0, -60}, {360, 72}});
   s.FileText = &ui::MakeLabel(head.object(), "FileText", "", {{0.5f, 0.5f}, {0, 0}, {330, 60}}, 34,
                               ui::palette::kNavy);
-  s.SaveTimeText = &ui::MakeLabel(canvas, "SaveTimeText", "", {{0.5f, 1}, {0, -130}, {420, 44}}, 28);
+  s.SaveTimeText = &ui::MakeLabel(canvas, "SaveTimeText", "", {{0.5f, 1}, {0, -138}, {420, 36}}, 24);
 
   // The slot's summary, to the left.
-  engine::Object& summary = Panel(canvas, "TextList", {{0, 0.5f}, {20, -20}, {380, 420}});
+  engine::Object& summary = Panel(canvas, "TextList", {{0, 0.5f}, {20, -20}, {400, 420}});
   s.TextList = &summary;
-  s.FemaleText = &ui::MakeLabel(summary, "FemaleText", "", {{0.5f, 1}, {0, -40}, {340, 44}}, 28);
-  s.MaleText = &ui::MakeLabel(summary, "MaleText", "", {{0.5f, 1}, {0, -90}, {340, 44}}, 28);
-  s.DispFemaleImg = &Picture(summary, "DispFemaleImg", {}, {{0.5f, 1}, {-80, -180}, {110, 110}});
-  s.DispMaleImg = &Picture(summary, "DispMaleImg", {}, {{0.5f, 1}, {80, -180}, {110, 110}});
-  s.InfoButton = &Action(summary, "InfoDisp", "Details", "详情", {{0.5f, 0}, {-90, 150}, {160, 64}}, [&s] {
+  s.FemaleText = &ui::MakeLabel(summary, "FemaleText", "", {{0.5f, 1}, {0, -30}, {370, 44}}, 24);
+  s.MaleText = &ui::MakeLabel(summary, "MaleText", "", {{0.5f, 1}, {0, -75}, {370, 44}}, 24);
+  s.DispFemaleImg = &Picture(summary, "DispFemaleImg", {}, {{0.5f, 1}, {-80, -125}, {100, 100}});
+  s.DispMaleImg = &Picture(summary, "DispMaleImg", {}, {{0.5f, 1}, {80, -125}, {100, 100}});
+  s.InfoButton = &Action(summary, "InfoDisp", "Details", "详情", {{0.5f, 0}, {-95, 100}, {180, 64}}, [&s] {
                     s.InfoDisp();
                   }).object();
-  Action(summary, "OnClickGenderChange", "Switch player", "切换玩家", {{0.5f, 0}, {90, 150}, {170, 64}},
+  Action(summary, "OnClickGenderChange", "Switch player", "切换玩家", {{0.5f, 0}, {95, 100}, {180, 64}},
          [&s] { s.OnClickGenderChange(); });
   Action(
-      summary, "OnClickFemaleEdit", "Dress her", "打扮女生", {{0.5f, 0}, {-90, 60}, {160, 64}},
+      summary, "OnClickFemaleEdit", "Dress her", "打扮女生", {{0.5f, 0}, {-95, 24}, {180, 64}},
       [&s] { s.OnClickFemaleEdit(); }, kRed);
-  Action(summary, "OnClickMaleEdit", "Dress him", "打扮男生", {{0.5f, 0}, {90, 60}, {170, 64}},
+  Action(summary, "OnClickMaleEdit", "Dress him", "打扮男生", {{0.5f, 0}, {95, 24}, {180, 64}},
          [&s] { s.OnClickMaleEdit(); });
 
   s.StartButton = &Action(
@@ -94,11 +96,11 @@ void BuildSlots(engine::Game& game) {
   engine::Object& create = Panel(canvas, "CreateButton", {{0.5f, 0}, {0, 110}, {620, 170}});
   s.CreateButton = &create;
   TwoLanguageLabel(create, "Ask", "A new story: who do you play?", "新的故事：你扮演谁？",
-                   {{0.5f, 1}, {0, -36}, {560, 44}}, 28);
+                   {{0.5f, 1}, {0, -20}, {560, 44}}, 28);
   Action(
-      create, "CreateFile(true)", "The girl", "女生", {{0.5f, 0}, {-140, 50}, {240, 76}},
+      create, "CreateFile(true)", "The girl", "女生", {{0.5f, 0}, {-140, 20}, {240, 76}},
       [&s] { s.CreateFile(true); }, kRed);
-  Action(create, "CreateFile(false)", "The boy", "男生", {{0.5f, 0}, {140, 50}, {240, 76}},
+  Action(create, "CreateFile(false)", "The boy", "男生", {{0.5f, 0}, {140, 20}, {240, 76}},
          [&s] { s.CreateFile(false); });
 
   engine::Object& uniforms = Panel(canvas, "UniformButton", {{0.5f, 0.5f}, {0, -20}, {640, 470}});
@@ -130,9 +132,9 @@ void BuildSlots(engine::Game& game) {
                    ui::palette::kNavy);
   for (int g = 0; g < 2; ++g) {
     TwoLanguageLabel(names, "Label", g == 0 ? "Girl" : "Boy", g == 0 ? "女生" : "男生",
-                     {{0, 1}, {90, -130.0f - g * 96}, {120, 50}}, 28);
+                     {{0, 1}, {40, -130.0f - g * 96}, {130, 50}}, 28);
     auto& field = ui::MakeInputField(names, g == 0 ? "inputField_Female" : "inputField_Male", "…",
-                                     {{0, 1}, {380, -130.0f - g * 96}, {440, 72}});
+                                     {{0, 1}, {170, -120.0f - g * 96}, {430, 72}});
     field.character_limit = 24;
     (g == 0 ? s.inputField_Female : s.inputField_Male) = &field;
   }
@@ -142,18 +144,19 @@ void BuildSlots(engine::Game& game) {
   Action(
       names, "InputNameOK", "OK", "确定", {{0.5f, 0}, {130, 50}, {200, 72}}, [&s] { s.InputNameOK(); }, kRed);
 
-  engine::Object& info = Panel(canvas, "InfoTextList", {{1, 0.5f}, {-20, 40}, {420, 560}});
+  // Over the figures, clear of the summary and the buttons at the sides.
+  engine::Object& info = Panel(canvas, "InfoTextList", {{0.5f, 0.5f}, {60, -45}, {420, 430}});
   s.InfoTextList = &info;
   s.GenderText =
-      &ui::MakeLabel(info, "GenderText", "", {{0, 1}, {150, -40}, {240, 44}}, 28, ui::palette::kNavy);
-  s.DispMaleFemaleImg = &Picture(info, "DispMaleFemaleImg", {}, {{1, 1}, {-60, -40}, {64, 64}});
+      &ui::MakeLabel(info, "GenderText", "", {{0, 1}, {20, -24}, {300, 44}}, 28, ui::palette::kNavy);
+  s.DispMaleFemaleImg = &Picture(info, "DispMaleFemaleImg", {}, {{1, 1}, {-24, -14}, {64, 64}});
   SaveDisplay::TextRef* rows[] = {&s.ScoreText,   &s.MoneyText,      &s.ClubText, &s.LoverText,
                                   &s.TimeText,    &s.DayText,        &s.HourText, &s.WeatherText,
                                   &s.ChapterText, &s.LiteratureText, &s.ArtsText, &s.PhysicalText,
                                   &s.ScienceText, &s.TriviaText};
   for (int i = 0; i < 14; ++i) {
     ui::Text& t = ui::MakeLabel(info, "Info", "",
-                                {{0, 1}, {i < 7 ? 110.0f : 310.0f, -110.0f - (i % 7) * 60}, {190, 44}}, 22);
+                                {{0, 1}, {i < 7 ? 24.0f : 220.0f, -90.0f - (i % 7) * 48}, {190, 44}}, 22);
     t.horizontal = ui::HorizontalAlign::Left;
     *rows[i] = &t;
   }

@@ -19,6 +19,9 @@ struct Contact;
 namespace render {
 class RenderSystem;
 }
+namespace ui {
+class UiSystem;
+}
 
 class Component {
  public:
@@ -64,6 +67,7 @@ class Component {
   friend class Object;
   friend class render::RenderSystem;  // calls the visibility steps
   friend class PhysicsWorld;          // reports contacts and triggers
+  friend class ui::UiSystem;          // delivers taps on colliders
 
   // The steps, in the order the frame calls them.
   virtual void OnCreate() {}  // when the whole template or scene has been built

@@ -59,7 +59,7 @@ void UiSystem::PointerDown(int id, float x, float y) {
   const Hit hit = HitTest(p);
   // A touch anywhere but the focused field ends its edit.
   if (focus_ && hit.control != focus_.get()) Focus(nullptr);
-  Finger finger{hit.control, hit.list, p, p, false};
+  Finger finger{hit.control, hit.list, p, p, false, hit.node == SIZE_MAX};
   // A finger on a control another finger holds gets nothing: each keeps its own.
   for (auto& [other, held] : fingers_)
     if (hit.control && held.control == hit.control) finger.control = nullptr;
@@ -98,7 +98,13 @@ void UiSystem::PointerUp(int id, float x, float y) {
   const Vec2 p = ToScreen(x, y);
   Finger f = it->second;
   fingers_.erase(it);
-  if (!f.control) return;
+  if (!f.control) {
+    // A finger that neither moved nor met the interface taps the world.
+    if (f.over_world && !f.scrolling && glm::length(p - f.start) <= kDragStartPixels &&
+        HitTest(p).node == SIZE_MAX)
+      TapWorld(p);
+    return;
+  }
   const PointerEvent e = EventFor(id, p, p - f.last, *f.control);
   const Node* n = NodeOf(&f.control->object());
   // A control switched off under the finger takes its release but does nothing.

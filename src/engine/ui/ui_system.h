@@ -41,6 +41,9 @@ class UiSystem final : public System, public render::Overlay {
   bool text_focus() const;
   InputField* focused_field() const;
   void Focus(InputField* field);
+  // Whether a control has the text focus or is held down by a finger: a tap
+  // on the world meanwhile is not the user's aim.
+  bool control_selected() const;
 
   // ---- what a finger could use now
   std::vector<std::string> VisibleControls();
@@ -48,6 +51,16 @@ class UiSystem final : public System, public render::Overlay {
   // into view first; none when no finger could reach it.
   std::optional<Vec2> FindControl(std::string_view name);
   std::vector<std::string> VisibleTexts();
+
+  // ---- taps on the world: a finger that goes down and up on one spot with no
+  // interface under it taps what the main camera sees there.
+  // The object with the collider that a tap at that point (framebuffer pixels,
+  // y down) would reach; none when the interface is in the way or nothing is hit.
+  Object* WorldObjectAt(Vec2 point);
+  // The names of the objects with a Tappable component that a finger could
+  // tap now, and the point to tap one at (framebuffer pixels, y down).
+  std::vector<std::string> VisibleModels();
+  std::optional<Vec2> FindModel(std::string_view name);
 
   // ---- layout and drawing
   // The size the next layout is made for; drawing sets it too.
@@ -88,6 +101,7 @@ class UiSystem final : public System, public render::Overlay {
     Ref<ScrollList> list;
     Vec2 start{0}, last{0};
     bool scrolling = false;
+    bool over_world = false;  // went down where no interface stops it
   };
 
   void LayoutWithFields();
@@ -101,6 +115,10 @@ class UiSystem final : public System, public render::Overlay {
   bool Reachable(size_t index);
   PointerEvent EventFor(int id, Vec2 point, Vec2 delta, const Control& control) const;
   Vec2 ToScreen(float x, float y) const { return {x, screen_.y - y}; }
+  // The world object under a point of the laid-out screen (y up); the layout must be fresh.
+  Object* WorldHit(Vec2 screen_point) const;
+  void TapWorld(Vec2 screen_point);
+  std::optional<Vec2> ModelPoint(Object& model);
 
   Game& game_;
   Vec2 screen_{Canvas::kReferenceSize};

@@ -10,8 +10,8 @@
 #include "screens/front/scene_loader.h"
 
 void TapCharactorEdit::OnTap() {
-  // A tap meant for a control that holds the focus is not one on the figure.
-  if (auto* ui = game().Get<engine::ui::UiSystem>(); ui && ui->text_focus()) return;
+  // While a control is selected the user is busy with the interface.
+  if (auto* ui = game().Get<engine::ui::UiSystem>(); ui && ui->control_selected()) return;
   Global::PlaySe(game(), 1);
   MaleSelect::OpenEdit(game(), bFemale);
 }

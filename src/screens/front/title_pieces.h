@@ -7,18 +7,19 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/tappable.h"
 
 class SceneLoader;
 
 // A figure that opens its gender's edit screen when tapped.
-class TapCharactorEdit final : public engine::Component {
+class TapCharactorEdit final : public engine::ui::Tappable {
  public:
   bool bFemale = true;
   void OnTap() override;
 };
 
 // A figure that starts play as its gender when tapped; the game mode stays.
-class TapToGameStart final : public engine::Component {
+class TapToGameStart final : public engine::ui::Tappable {
  public:
   engine::Ref<SceneLoader> loadscene;
   int GenderNo = 0;
