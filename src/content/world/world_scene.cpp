@@ -7,6 +7,7 @@
 #include "content/props.h"
 #include "content/world/game_over_screen.h"
 #include "content/world/school_front.h"
+#include "content/world/sky.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/props/object_mgr.h"
@@ -16,6 +17,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/game.h"
+#include "engine/weather/blob_shadow.h"
 #include "engine/weather/weather_system.h"
 #include "player/fadein_shader.h"
 #include "player/body/player_model.h"
@@ -35,6 +37,7 @@ void Player(engine::Game& game) {
   player.transform().SetPose({-65, kGroundHeight, -18}, engine::FromEuler(0, 180, 0));
   player.AddComponent<PlayerModel>();
   player.AddComponent<TPSPlayer>();
+  player.AddComponent<engine::BlobShadow>();
 }
 
 }  // namespace
@@ -45,6 +48,7 @@ void BuildWorld(engine::Game& game) {
   MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0}).AddComponent<FadeinShader>();
 
   game.Create("WeatherSystem").AddComponent<engine::WeatherSystem>();
+  BuildSky(game);
   game.Create("MakerMgr").AddComponent<MakerMgr>();
   game.Create("PositionMgr").AddComponent<PositionMgr>();
   game.Create("EffectMgr").AddComponent<EffectMgr>();
