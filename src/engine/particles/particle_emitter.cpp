@@ -27,8 +27,14 @@ Vec3 Spread(Random& random, Vec3 half) {
 
 }  // namespace
 
-void ParticleEmitter::OnStart() {
+void ParticleEmitter::MakePool() {
+  if (pooled_) return;
+  pooled_ = true;
   pool_.assign(static_cast<size_t>(std::max(capacity, 0)), Particle{});
+}
+
+void ParticleEmitter::OnStart() {
+  MakePool();
   mesh_ = std::make_shared<render::Mesh>();
   // Room for every particle as a speck, the larger shape, so drawing never allocates.
   const size_t vertices = pool_.size() * (kSpeckSides + 1);
@@ -49,6 +55,7 @@ void ParticleEmitter::OnStart() {
 }
 
 void ParticleEmitter::Emit(int count) {
+  MakePool();
   for (int i = 0; i < count && alive_ < static_cast<int>(pool_.size()); ++i) Spawn();
 }
 

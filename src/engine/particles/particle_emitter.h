@@ -64,10 +64,13 @@ class ParticleEmitter final : public Component {
   void OnStart() override;
   void OnFrame(float dt) override { Simulate(dt); }
   void OnAfterFrame(float dt) override;
+  // The pool is made once, at the start or at the first burst if that comes sooner.
+  void MakePool();
   void Spawn();
   void BuildMesh();
 
   std::vector<Particle> pool_;
+  bool pooled_ = false;
   int alive_ = 0;
   float owed_ = 0;  // births carried over to the next frame
   Random random_{0x5eed};

@@ -97,24 +97,26 @@ void Precipitation::OnStart() {
   floors_.fill(kNoFloor);
 }
 
-void Precipitation::OnAfterFrame(float) {
+void Precipitation::OnAfterFrame(float dt) {
   Vec3 centre = transform().position();
   if (auto* camera = render::RenderSystem::MainCamera(game())) {
     const Vec3 forward = camera->transform().forward();
     centre = camera->transform().position() + Normalized(Vec3{forward.x, 0, forward.z}) * 6.f;
   }
   transform().SetPosition(centre);
-  Survey(centre);
+  Survey(centre, dt);
   rain_->rate = rain * kRain.full_rate;
   snow_->rate = snow * kSnow.full_rate;
   leaves_->rate = leaves * kLeaves.full_rate;
 }
 
-void Precipitation::Survey(Vec3 centre) {
+void Precipitation::Survey(Vec3 centre, float dt) {
   const glm::ivec2 cell{static_cast<int>(std::floor(centre.x / kCellSize)),
                         static_cast<int>(std::floor(centre.z / kCellSize))};
-  if (surveyed_ && cell == surveyed_cell_) return;
+  since_survey_ += dt;
+  if (surveyed_ && cell == surveyed_cell_ && since_survey_ < kResurveySeconds) return;
   surveyed_ = true;
+  since_survey_ = 0;
   surveyed_cell_ = cell;
   const PhysicsWorld* world = game().Get<PhysicsWorld>();
   for (int j = 0; j < kCells; ++j) {

@@ -2,7 +2,8 @@
 // Rain, snow and falling leaves around the main camera. Whatever falls ends on
 // the first thing it meets from above, so under a roof nothing falls: the
 // heights of the roofs and the ground around the camera are found by rays
-// from high above, a cell at a time, only when the camera reaches another cell.
+// from high above, a cell at a time, when the camera reaches another cell and
+// now and then besides.
 
 #include <array>
 
@@ -19,6 +20,8 @@ class Precipitation final : public Component {
   static constexpr int kCells = 12;      // cells along each side of the roof map
   static constexpr float kCellSize = 3;  // metres
   static constexpr float kNoFloor = -1e4f;
+  // Doors and gates move: the map is surveyed again this often even where the camera stays.
+  static constexpr float kResurveySeconds = 1;
 
   // Each 0 none to 1 the most.
   float rain = 0;
@@ -37,7 +40,7 @@ class Precipitation final : public Component {
   int Order() const override { return 900; }  // after the camera has moved
   void OnStart() override;
   void OnAfterFrame(float dt) override;
-  void Survey(Vec3 centre);
+  void Survey(Vec3 centre, float dt);
 
   ParticleEmitter* rain_ = nullptr;
   ParticleEmitter* snow_ = nullptr;
@@ -45,6 +48,7 @@ class Precipitation final : public Component {
   std::array<float, kCells * kCells> floors_{};
   glm::ivec2 surveyed_cell_{1 << 30};
   bool surveyed_ = false;
+  float since_survey_ = 0;
 };
 
 }  // namespace engine
