@@ -176,8 +176,9 @@ std::vector<uint8_t> BakeNavMesh(const NavBakeInput& input, const NavBakeSetting
   solid.reset();
   if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) return {};
   MarkGates(context, input, *compact);
-  if (!rcBuildDistanceField(&context, *compact)) return {};
-  if (!rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) return {};
+  // Monotone regions: several times quicker than the watershed on a whole town,
+  // and its long strips cost the agents nothing, as they plan their own paths.
+  if (!rcBuildRegionsMonotone(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) return {};
 
   RecastPtr<rcContourSet> contours(rcAllocContourSet());
   if (!contours ||

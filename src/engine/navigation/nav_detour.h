@@ -19,8 +19,9 @@ constexpr unsigned char kGateArea = 2;  // a walkable area of its own, so the ba
 
 // Where the nearest polygon is looked for: less than half a storey up and down.
 constexpr float kSearchExtents[3] = {2.0f, 1.6f, 2.0f};
-constexpr int kMaxSearchNodes = 4096;
-constexpr int kMaxPathPolys = 512;
+// The agents' own planner: whole-town paths in one go, unlike the crowd's budgeted one.
+constexpr int kMaxSearchNodes = 16384;
+constexpr int kMaxPathPolys = 1024;
 
 // The file: "WNAV", a format number, the tile's size, then Detour's tile data.
 constexpr char kMagic[4] = {'W', 'N', 'A', 'V'};

@@ -89,7 +89,10 @@ void NavigationSystem::SceneLoaded(Game& game) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return SetMesh(nullptr);
   auto mesh = NavMesh::Load(path);
-  if (!mesh) Log("navigation: {} is not a walkable surface", path.string());
+  if (mesh)
+    Log("navigation: {} polygons from {}", mesh->polygon_count(), path.filename().string());
+  else
+    Log("navigation: {} is not a walkable surface", path.string());
   SetMesh(std::move(mesh));
   bool open = true;
   for (NavGate* gate : game.FindObjectsOfType<NavGate>()) open = open && gate->open();
