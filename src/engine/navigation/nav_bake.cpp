@@ -107,7 +107,10 @@ void MarkGates(rcContext& context, const NavBakeInput& input, rcCompactHeightfie
 NavBakeInput CollectNavInput(const Game& game, const NavLayers& layers) {
   NavBakeInput input;
   for (Collider* collider : game.FindObjectsOfType<Collider>()) {
-    if (collider->is_trigger || collider->object().GetComponent<RigidBody>()) continue;
+    // What moves is never part of the surface: bodies, and a gate, whose polygons are closed by flag instead.
+    if (collider->is_trigger || collider->object().GetComponent<RigidBody>() ||
+        collider->object().GetComponentInParent<NavGate>())
+      continue;
     const int layer = collider->layer();
     const bool ground = layers.ground.Contains(layer);
     if (!ground && !layers.obstacles.Contains(layer)) continue;

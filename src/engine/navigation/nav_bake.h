@@ -45,7 +45,7 @@ struct NavLayers {
 };
 
 // The solid colliders of objects without a rigid body (what moves is never
-// ground), in creation order, and the volumes of the NavGate components.
+// ground) and outside any NavGate, in creation order, and the gates' volumes.
 NavBakeInput CollectNavInput(const Game& game, const NavLayers& layers = {});
 
 // The baked surface as bytes for NavMesh::FromBytes; empty when nothing walkable was found.

@@ -42,7 +42,7 @@ void ParticleEmitter::OnStart() {
   mesh_->normals.reserve(vertices);
   mesh_->colours.reserve(vertices);
   mesh_->uvs.reserve(vertices);
-  mesh_->indices.reserve(pool_.size() * kSpeckSides * 6);
+  mesh_->indices.reserve(pool_.size() * kSpeckSides * 3);
   renderer_ = object().GetComponent<render::MeshRenderer>();
   if (!renderer_) {
     auto material = std::make_shared<render::Material>("unlit");
@@ -118,9 +118,9 @@ void ParticleEmitter::BuildMesh() {
       m.colours.push_back(tint);
       m.uvs.push_back({0, 0});
     };
-    // Both windings, so a shape shows whichever way it turns.
+    // Wound to face the eye, as the shapes are built square to the view.
     auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
-      m.indices.insert(m.indices.end(), {first + a, first + b, first + c, first + a, first + c, first + b});
+      m.indices.insert(m.indices.end(), {first + a, first + c, first + b});
     };
     if (streak_seconds > 0 && Length(p.velocity) > 1e-3f) {
       const Vec3 along = p.velocity * streak_seconds;

@@ -7,6 +7,7 @@
 #include "content/scenes.h"
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/files.h"
 #include "engine/scene/game.h"
@@ -22,6 +23,7 @@ TEST(WorldSurface, TheBuildsBakeIsTheWorldsOwnAndJoinsTheFixedPlaces) {
   engine::Game game;
   game.AddSystem(std::make_unique<engine::ui::UiSystem>(game));
   game.AddSystem(std::make_unique<engine::PhysicsWorld>());
+  auto& navigation = game.AddSystem(std::make_unique<engine::NavigationSystem>());
   content::RegisterScenes(game);
   game.LoadSceneNow("world");
   const auto bytes = engine::BakeNavMesh(engine::CollectNavInput(game));
@@ -35,6 +37,8 @@ TEST(WorldSurface, TheBuildsBakeIsTheWorldsOwnAndJoinsTheFixedPlaces) {
 
   auto mesh = engine::NavMesh::FromBytes(bytes);
   ASSERT_TRUE(mesh);
+  ASSERT_TRUE(navigation.mesh()) << "loaded when the scene started";
+  EXPECT_EQ(navigation.mesh()->polygon_count(), mesh->polygon_count());
   const engine::Vec3 start{-65, kGround, -18};
   engine::Vec3 on_surface{0};
   ASSERT_TRUE(mesh->NearestPoint(start, &on_surface));

@@ -103,6 +103,28 @@ TEST(Sky, CloudierForecastsShowMoreClouds) {
   }
 }
 
+TEST(Sky, AStormFlashesNowAndThenAndOtherRainNever) {
+  for (int code : {11, 9}) {
+    Town town;
+    town.clock.day_length = 0;
+    town.clock.SetClock(14, 0);
+    town.clock.SetForecast(code);
+    town.Run(0.1f);
+    const float steady = town.render.sun().ambient.r;
+    int flashes = 0;
+    for (int frame = 0; frame < 30 * 30; ++frame) {
+      town.game.Frame(1 / 30.f);
+      flashes += town.render.sun().ambient.r > steady + 0.2f;
+    }
+    if (code == 11) {
+      EXPECT_GT(flashes, 2) << "in thirty seconds of storm";
+      EXPECT_LT(flashes, 30 * 30 / 10) << "flashes, not a light left on";
+    } else {
+      EXPECT_EQ(flashes, 0);
+    }
+  }
+}
+
 TEST(Precipitation, NoRainFallsUnderARoof) {
   Town town;
   town.clock.SetForecast(9);
