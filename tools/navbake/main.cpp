@@ -9,10 +9,12 @@
 #include <string>
 
 #include "content/scenes.h"
+#include "engine/animation/animation_system.h"
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/files.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/game.h"
 #include "engine/ui/ui_system.h"
 
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   engine::Game game;
   game.AddSystem(std::make_unique<engine::ui::UiSystem>(game));
   game.AddSystem(std::make_unique<engine::PhysicsWorld>());
+  game.AddSystem(std::make_unique<engine::AnimationSystem>());
+  game.AddSystem(std::make_unique<engine::render::RenderSystem>(nullptr));
   content::RegisterScenes(game);
   if (!game.HasScene(scene)) {
     std::fprintf(stderr, "navbake: there is no scene \"%s\"\n", scene.c_str());

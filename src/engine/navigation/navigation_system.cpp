@@ -175,7 +175,11 @@ void NavigationSystem::EnterCrowd(NavMeshAgent& agent) {
   agent.stuck_ = false;
   SteerParameters(agent);
   if (agent.crowd_index_ < 0) {
-    Log("navigation: the crowd is full, {} stands still", agent.object().name());
+    // Said once: the rules ask every frame.
+    if (!told_full_ && crowd_count() >= kMaxAgents) {
+      Log("navigation: the crowd is full; more agents stand still");
+      told_full_ = true;
+    }
     return;
   }
   const dtCrowdAgent* ag = crowd_->crowd->getAgent(agent.crowd_index_);

@@ -66,6 +66,7 @@ class NavigationSystem final : public System {
   std::unique_ptr<Crowd> crowd_;
   std::vector<Ref<NavMeshAgent>> agents_;
   std::map<std::string, std::string> scene_files_;
+  bool told_full_ = false;
 };
 
 }  // namespace engine

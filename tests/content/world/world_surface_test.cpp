@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes.h"
+#include "engine/animation/animation_system.h"
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/files.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/game.h"
 #include "engine/ui/ui_system.h"
 
@@ -23,6 +25,8 @@ TEST(WorldSurface, TheBuildsBakeIsTheWorldsOwnAndJoinsTheFixedPlaces) {
   engine::Game game;
   game.AddSystem(std::make_unique<engine::ui::UiSystem>(game));
   game.AddSystem(std::make_unique<engine::PhysicsWorld>());
+  game.AddSystem(std::make_unique<engine::AnimationSystem>());
+  game.AddSystem(std::make_unique<engine::render::RenderSystem>(nullptr));
   auto& navigation = game.AddSystem(std::make_unique<engine::NavigationSystem>());
   content::RegisterScenes(game);
   game.LoadSceneNow("world");
