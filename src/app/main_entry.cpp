@@ -38,7 +38,8 @@ int Main(int argc, char** argv) {
     return cli.exit(e);
   }
   if (!ParseSize(size, options.width, options.height)) {
-    std::fprintf(stderr, "wendaloo: --size wants WIDTHxHEIGHT, for example 1280x720, not \"%s\".\n", size.c_str());
+    std::fprintf(stderr, "wendaloo: --size wants WIDTHxHEIGHT, for example 1280x720, not \"%s\".\n",
+                 size.c_str());
     return 2;
   }
   options.data_dir = data_dir;

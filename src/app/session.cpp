@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "content/host/video_card.h"
 #include "content/scenes.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -94,7 +95,8 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
   try {
     window_ = std::make_unique<engine::render::Window>(window);
   } catch (const std::runtime_error& e) {
-    if (!options.hidden && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) throw NoDisplay(e.what());
+    if (!options.hidden && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+      throw NoDisplay(e.what());
     throw;
   }
 
@@ -120,7 +122,9 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
   events_->sdl = std::make_unique<engine::input::SdlInput>(*input_);
 
   content::RegisterScenes(g);
+  g.OnSceneLoaded([](const std::string& scene) { engine::Log("Loaded scene {}", scene); });
   g.LoadSceneNow(options.first_scene);
+  content::AddHostCard(g);
 }
 
 Session::~Session() {
@@ -133,6 +137,12 @@ bool Session::PumpEvents() {
   bool open = true;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
+    // A phone sends the game to the background; a desktop minimises its window.
+    const bool hidden = event.type == SDL_APP_WILLENTERBACKGROUND ||
+                        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+    const bool shown = event.type == SDL_APP_DIDENTERFOREGROUND ||
+                       (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED);
+    if (hidden || shown) SetPaused(hidden);
     events_->sdl->HandleEvent(event);
   }
   events_->sdl->Update();
@@ -144,6 +154,13 @@ void Session::Frame(float seconds) {
   ui_->SetScreenSize(size.x, size.y);
   game_->Frame(seconds);
   engine::Preferences::FlushIfDirty();
+}
+
+void Session::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (auto* audio = game_->Get<engine::audio::AudioSystem>()) audio->SetPaused(paused);
+  game_->SetApplicationPaused(paused);
 }
 
 bool Session::quit_requested() const { return game_->quit_requested(); }

@@ -55,6 +55,8 @@ class Session {
   // One frame of `seconds`, then what the frame changed in the preferences is written.
   void Frame(float seconds);
   bool quit_requested() const;
+  // The application went to the background (true) or came back (false).
+  void SetPaused(bool paused);
 
   engine::Game& game() { return *game_; }
   engine::input::Input& input() { return *input_; }
@@ -74,6 +76,7 @@ class Session {
   engine::render::RenderSystem* render_ = nullptr;
   engine::Host* host_ = nullptr;
   std::unique_ptr<Events> events_;
+  bool paused_ = false;
 };
 
 }  // namespace app

@@ -12,8 +12,8 @@ engine::Object& MakeShape(engine::Game& game, std::string name, engine::render::
   engine::Object& o = game.Create(std::move(name));
   o.SetLayer(layer);
   o.transform().SetPose(position, engine::FromEuler(euler));
-  auto& renderer = o.AddComponent<engine::render::MeshRenderer>(std::move(mesh),
-                                                                 std::make_shared<engine::render::Material>("toon"));
+  auto& renderer = o.AddComponent<engine::render::MeshRenderer>(
+      std::move(mesh), std::make_shared<engine::render::Material>("toon"));
   renderer.outline = true;
   return o;
 }

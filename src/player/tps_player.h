@@ -1,29 +1,193 @@
 #pragma once
-// The player controller. For now it builds its body, takes its start point and
-// holds its death and revival; movement, actions and the camera come with the
-// player's own code.
+// The controller of the character the user plays: its input, its walk, jump
+// and crouch, its capsule, photo mode and vision, and the fields and queries
+// the rest of the game reads. The body is a child built by the PlayerModel
+// and may be replaced at any moment by a look change, so no body part is kept
+// across one: RefreshComponent binds them again.
 
+#include <string>
+#include <string_view>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/layers.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
 
-class PlayerModel;
+namespace engine {
+class CapsuleCollider;
+class Object;
+class RigidBody;
+class Transform;
+namespace input {
+class Input;
+}
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
 
-class TPSPlayer final : public engine::Component {
+class CameraMode;
+class OrbitCam;
+class Pad;
+class PlayerModel;
+class PlayerVision;
+
+class TPSPlayer final : public engine::Component, public engine::render::DrawPoseSource {
  public:
   static constexpr engine::Vec3 kStartPoint{-65, 1, -18};
+  static constexpr engine::Vec3 kFallOutReturn{-52.15f, 0.68f, 8.28f};
+  static constexpr float kFallOutHeight = -100;
+  // Where the player stands in each pose: the capsule's centre and height.
+  enum class Pose { Standing = 0, Crouching = 1, Tall = 2 };
 
+  // ---- set by the scene
+  engine::Ref<engine::Object> GGImage;  // the side panel
+  engine::Ref<engine::ui::RectTransform> RT;
+  engine::Ref<engine::CapsuleCollider> LookCollider;
+  engine::Ref<OrbitCam> m_OrbitCom;
+  engine::Ref<engine::Object> ShareButton;
+  engine::Ref<CameraMode> m_CameraMode;
   engine::Ref<PlayerModel> m_PlayerModel;
+  engine::Ref<PlayerVision> vision;
+  std::string store_link;  // shared along with a photo
 
-  bool IsDead() const { return dead_; }
-  void OnDead() { dead_ = true; }
-  // Back to life where the player fell; the day task runs again.
-  void OnRevive();
+  // ---- state other parts read and write
+  int currentint = 0;  // side panel: 0 still, 1 sliding in, 2 sliding out
+  float scale = 0;
+  engine::Vec3 startPos{-1050, 0, 0};
+  engine::Vec3 moveDistance{0};
+  float NoPickCount = 0;
+  int WeponNo = 0;
+  bool bInfiniteJump = false;
+  bool bSuperJump = false;
+  bool bDashF = false;
+  float g_speed = 0;  // walking distance per second per unit of input
+  bool bNageruF = false;
+  float rotateSpeed = 24;
+  bool bGround = false;
+  engine::Vec3 m_velocity{0};
+  engine::AnimatorStateInfo animstate;
+  bool IsGamePad = false;
+  bool bDeadFlag = false;
+  bool AttackFlag = false;
+  float m_MutekiCount = 0;  // seconds of protection left
+  int StateWalk = 0;        // 0 free, 2 walking blocked while picking up
+  float m_jump = 0;         // upward distance per physics step
+  float m_gravity = 0;      // downward distance per physics step
+  bool bVehicleF = false, bPoolF = false, bSitF = false, bBedF = false;
+  bool DokidokiF = false, PickFlag = false, DressChangeF = false, AwardCollsionF = false;
+  bool HairChangeF = false, IncineratorF = false, VendingMachineF = false;
+  bool bTalkF = false;
+  bool m_bDash = false;
+  bool bCameraFlag = false;  // photo mode
+  bool bBloodF = false;
+  bool m_bBigMode = false;
+  int WeponThrowNo = 0;
+  int LocationNo = 0;
+  engine::LayerMask CollisionLayerMask;
+  engine::Ref<engine::Object> PositionHead;  // the head bone's object
+  bool ShitaiLookF = false;
+  engine::Ref<engine::Object> ShitaiTrans;
+  engine::Ref<engine::Object> VendingMachineObj, VehicleObj;
+  int CollisionNo = -1;  // the pose applied last; none before the first
+  int DrinkNo = 0;
+  engine::Ref<engine::Object> rightHandObj, leftHandObj, rightFootObj, leftFootObj;
+  engine::Ref<engine::Animator> anim;
+  engine::Ref<engine::Object> cameraObject;
+  engine::Ref<Pad> obj_pad;
+  engine::Ref<engine::CapsuleCollider> m_col;
+  engine::Ref<engine::RigidBody> m_rigidbody;
+
+  // ---- queries
+  bool IsDead() const { return bDeadFlag; }
+  bool IsBlood() const { return bBloodF; }
+  bool IsGrabWepon() const { return WeponNo >= 1 && WeponNo <= 7; }
+  bool IsGrabGun() const { return WeponNo == 12; }
+  bool IsGrabHuman() const { return IsPush(); }
+  bool IsCar() const;
+  bool IsTalk() const { return bTalkF; }
+  engine::Vec3 GetHeadPosition() const;
   PlayerModel* GetPlayerModel() const { return m_PlayerModel.get(); }
+  engine::AnimatorStateInfo GetAnimState() const { return animstate; }
+
+  // ---- operations
+  void RefreshComponent();
+  void CollisionChange(int pose);
+  void SetInfiniteJump(bool on) { bInfiniteJump = on; }
+  void SetSuperJump(bool on) { bSuperJump = on; }
+  void PressDash() { m_bDash = true; }
+  void OffDash() { m_bDash = false; }
+  // Halves the move axes unless the dash is held.
+  void CalDash();
+  void OffGGImage() { currentint = 2; }
+  // Moves the vehicle the player sits in, or the player, at once.
+  void SetPosition(engine::Vec3 position);
+  void SetPosition(engine::Vec3 position, engine::Quat rotation);
+
+  // The four action buttons.
+  void OnJump_A();
+  void OnAttack_B();
+  void OnCrouch_X();
+  void OnAisatsu_Y();
+  void OnRelease();
+
+  // Death and revival: back to life where the player fell, the day task again.
+  void OnDead() { bDeadFlag = true; }
+  void OnRevive();
+
+  // Photo mode, the screenshot and its sharing, and the see-through vision.
+  void OnShootingMode();
+  void OffShootingMode();
+  void SwitchRender(bool shown);
+  void StudentLook();
+  void OnScreenShot();
+  void OnDispShare();
+  void OnClickShare();
+  void OnVision();
+  void OffVision();
+  static std::string ScreenshotPath();
+
+  // Clip events, relayed from the body.
+  void AnimDash_Start() { bDashF = true; }
+  void AnimDash_End() { bDashF = false; }
+  void AnimPickUp_Start() { StateWalk = 2; }
+  void AnimPickUp_End() { StateWalk = 0; }
+  void AnimNageru_Start() { bNageruF = true; }
+  void AnimNageru_End();
+  void AnimDokidoki_Start() { DokidokiF = true; }
+  void AnimDokidoki_End();
+  void SetWeponThrow(int no) { WeponThrowNo = no; }
+
+  // The blended pose between the last two physics steps, for drawing.
+  engine::Mat4 BlendedWorldMatrix(float blend) const override;
+
+  // The reach sensor holds a pushable body; nothing can be held yet.
+  bool IsPush() const { return false; }
+  // The eight-way digital direction as move axes, or none for (0, 0).
+  static bool DigitalDirection(float horizontal, float vertical, engine::Vec2& out);
 
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame(float dt) override;
+  void OnPhysicsStep(float dt) override;
 
-  bool dead_ = false;
+  void PollGamePad(engine::input::Input& input);
+  void SlidePanel(float dt);
+  // The walk, jump and gravity of one physics step.
+  void Move(float dt);
+  engine::Vec3 Sweep(engine::Vec3 from, engine::Vec3 delta);
+  bool GroundRay(engine::Vec3 position, float raise, float length, float& height) const;
+  bool IsCrouching() const { return animstate.IsName("Base Layer.crouch"); }
+  void RememberPose();
+  void Warp(engine::Vec3 position, engine::Quat rotation);
+  engine::Object* Body() const;
+
+  engine::Vec3 drawn_from_{0}, drawn_to_{0};
+  engine::Quat turned_from_ = engine::kIdentity, turned_to_ = engine::kIdentity;
+  // How far below its capsule the body is drawn after a stair or a kerb, at
+  // the last two steps: it eases up instead of jumping.
+  float step_offset_from_ = 0, step_offset_ = 0;
 };

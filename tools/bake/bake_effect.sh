@@ -3,17 +3,22 @@
 # with sox's synthesiser, shifted in time and mixed, then finished together.
 #
 #   layer SECONDS SOX-EFFECTS...   a mono layer that starts SECONDS in
-#   finish SOX-EFFECTS...          effects on the mix (gain, reverb, ...)
+#   finish SOX-EFFECTS...          effects on the mix (reverb, trim, ...)
+#   level KIND                     loudness of the mix: effect (the default) or
+#                                  bed, the quiet loops of weather and birds
 # Lines starting with # are comments. Layers are floating point, so loud
 # layers do not clip before the mix is normalised.
 # Usage: bake_effect.sh RECIPE.sfx OUT.ogg
 set -euo pipefail
 recipe=$1 out=$2
+# shellcheck source=SCRIPTDIR/level.sh
+source "$(dirname "$0")/level.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 layers=()
 finish=()
+level=$level_effect
 n=0
 while read -r kind rest; do
   case "$kind" in
@@ -26,6 +31,13 @@ while read -r kind rest; do
       layers+=("$work/layer$n.wav")
       ;;
     finish) read -r -a finish <<<"$rest" ;;
+    level)
+      case "$rest" in
+        effect) level=$level_effect ;;
+        bed) level=$level_bed ;;
+        *) echo "$recipe: unknown level '$rest'" >&2; exit 1 ;;
+      esac
+      ;;
     *) echo "$recipe: unknown line '$kind'" >&2; exit 1 ;;
   esac
 done <"$recipe"
@@ -36,6 +48,4 @@ if [ "$n" -eq 1 ]; then
 else
   sox -V1 -m "${layers[@]}" "$work/mix.wav"
 fi
-mkdir -p "$(dirname "$out")"
-sox -V1 "$work/mix.wav" -C 4 "$work/out.ogg" "${finish[@]}" gain -n -1
-mv "$work/out.ogg" "$out"
+bake_level "$work/mix.wav" "$out" "$level" 4 "${finish[@]}"

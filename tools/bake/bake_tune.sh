@@ -11,6 +11,8 @@
 # Usage: bake_tune.sh TUNE.abc OUT.ogg SOUNDFONT
 set -euo pipefail
 abc=$1 out=$2 font=$3
+# shellcheck source=SCRIPTDIR/level.sh
+source "$(dirname "$0")/level.sh"
 
 seconds=$(sed -n 's/^% *loop-seconds: *\([0-9.]*\).*/\1/p' "$abc")
 [ -n "$seconds" ] || { echo "$abc: no loop-seconds line" >&2; exit 1; }
@@ -19,6 +21,4 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 abc2midi "$abc" -silent -o "$work/tune.mid" >/dev/null
 fluidsynth -q -n -i -C 0 -g 0.6 -r 48000 -F "$work/tune.wav" "$font" "$work/tune.mid" >/dev/null 2>&1
-mkdir -p "$(dirname "$out")"
-sox "$work/tune.wav" -C 6 "$work/loop.ogg" trim "$seconds" "$seconds" gain -n -2
-mv "$work/loop.ogg" "$out"
+bake_level "$work/tune.wav" "$out" "$level_music" 6 trim "$seconds" "$seconds"

@@ -4,11 +4,11 @@
 # Usage: bake_voice.sh VOICE PITCH OUT.ogg TEXT...
 set -euo pipefail
 voice=$1 pitch=$2 out=$3
+# shellcheck source=SCRIPTDIR/level.sh
+source "$(dirname "$0")/level.sh"
 shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 espeak-ng -v "$voice" -p "$pitch" -s 165 -w "$work/line.wav" "$*"
-mkdir -p "$(dirname "$out")"
-sox "$work/line.wav" -r 44100 -C 4 "$work/line.ogg" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
-  gain -n -1
-mv "$work/line.ogg" "$out"
+bake_level "$work/line.wav" "$out" "$level_voice" 4 rate 44100 silence 1 0.01 0.5% reverse silence 1 0.01 0.5% \
+  reverse

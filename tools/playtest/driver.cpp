@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 #include "engine/weather/weather_system.h"
+#include "player/camera/orbit_cam.h"
 #include "player/tps_player.h"
 
 namespace playtest {
@@ -99,6 +101,13 @@ void Driver::Run(const Command& c) {
     }
   } else if (v == "tap") {
     Tap(Need(c, 1).args[0]);
+  } else if (v == "locate") {
+    const auto at = session_.ui().FindControl(Need(c, 1).args[0]);
+    if (!at) throw std::runtime_error("no control " + c.args[0]);
+    out_ << nlohmann::json{{"x", at->x}, {"y", at->y}}.dump() << std::endl;
+  } else if (v == "drag") {
+    Need(c, 4);
+    Drag(c.args[0], Number(c.args[1]), Number(c.args[2]), Number(c.args[3]));
   } else if (v == "type") {
     auto* field = session_.ui().focused_field();
     if (!field) throw std::runtime_error("no text field has the focus");
@@ -118,6 +127,10 @@ void Driver::Run(const Command& c) {
     input.SetAxis(input.prefix() + c.args[0], Number(c.args[1]));
   } else if (v == "place") {
     Place(Need(c, 1));
+  } else if (v == "walk") {
+    Need(c, 3);
+    if (c.args[1] != "within") throw std::runtime_error("walk TARGET within S");
+    Walk(c.args[0], Number(c.args[2]));
   } else if (v == "clock") {
     int h = 0, m = 0;
     if (std::sscanf(Need(c, 1).args[0].c_str(), "%d:%d", &h, &m) != 2 || h < 0 || h > 23 || m < 0 || m > 59)
@@ -186,29 +199,80 @@ void Driver::Tap(const std::string& name) {
   Step();
 }
 
-void Driver::Place(const Command& c) {
+engine::Vec3 Driver::Resolve(const std::string& target) {
   engine::Object* player = VariableMgr::PlayerObj.get();
   if (!player) throw std::runtime_error("no player in this scene");
-  const std::string& target = c.args[0];
-  engine::Vec3 point;
-  if (auto p = ParsePoint(target)) {
-    point = *p;
-  } else {
-    engine::Object* found = nullptr;
-    if (target.rfind("tag:", 0) == 0) {
-      float best = INFINITY;
-      for (auto* o : session_.game().FindAllWithTag(target.substr(4))) {
-        const float d = engine::Distance(o->transform().position(), player->transform().position());
-        if (o != player && d < best) best = d, found = o;
-      }
-    } else {
-      found = session_.game().Find(target);
+  if (auto p = ParsePoint(target)) return *p;
+  engine::Object* found = nullptr;
+  if (target.rfind("tag:", 0) == 0) {
+    float best = INFINITY;
+    for (auto* o : session_.game().FindAllWithTag(target.substr(4))) {
+      const float d = engine::Distance(o->transform().position(), player->transform().position());
+      if (o != player && d < best) best = d, found = o;
     }
-    if (!found) throw std::runtime_error("nothing to place at: " + target);
-    point = found->transform().position();
+  } else {
+    found = session_.game().Find(target);
   }
+  if (!found) throw std::runtime_error("nothing there: " + target);
+  return found->transform().position();
+}
+
+// A finger down on the control, moved by (dx, dy) pixels evenly over S seconds, then lifted.
+void Driver::Drag(const std::string& name, float dx, float dy, float seconds) {
+  auto& ui = session_.ui();
+  const auto at = ui.FindControl(name);
+  if (!at) throw std::runtime_error(fmt::format("no control {} on screen", name));
+  ui.PointerDown(kFinger, at->x, at->y);
+  Step();
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds / frame_)));
+  for (int i = 1; i <= frames; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(frames);
+    ui.PointerMove(kFinger, at->x + dx * f, at->y + dy * f);
+    Step();
+  }
+  ui.PointerUp(kFinger, at->x + dx, at->y + dy);
+  Step();
+}
+
+void Driver::Place(const Command& c) {
+  const engine::Vec3 point = Resolve(c.args[0]);
+  engine::Object* player = VariableMgr::PlayerObj.get();
   const float yaw = c.args.size() > 1 ? Number(c.args[1]) : player->transform().euler().y;
-  player->transform().SetPose(point, engine::FromEuler(0, yaw, 0));
+  if (TPSPlayer* controller = VariableMgr::PlayerScript.get())
+    controller->SetPosition(point, engine::FromEuler(0, yaw, 0));
+  else
+    player->transform().SetPose(point, engine::FromEuler(0, yaw, 0));
+  if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
+    if (auto* orbit = camera->GetComponent<OrbitCam>()) orbit->ForceFollowBehind();
+  Step();
+}
+
+// Straight for the target, the stick turned into the camera's frame each frame.
+void Driver::Walk(const std::string& target, float limit) {
+  const engine::Vec3 goal = Resolve(target);
+  auto& input = session_.input();
+  const auto stop = [&] {
+    input.SetAxis(input.prefix() + "LeftX", 0);
+    input.SetAxis(input.prefix() + "LeftY", 0);
+  };
+  for (float t = 0;; t += frame_) {
+    const engine::Vec3 at = VariableMgr::PlayerObj->transform().position();
+    engine::Vec3 to = goal - at;
+    to.y = 0;
+    if (engine::Length(to) <= 1) break;
+    if (t > limit || game_quit()) {
+      stop();
+      throw std::runtime_error(fmt::format("not there within {} s", limit));
+    }
+    engine::Object* camera = session_.game().FindWithTag("MainCamera");
+    const float yaw = camera ? camera->transform().euler().y : 0;
+    const engine::Quat basis = engine::FromEuler(0, yaw, 0);
+    const engine::Vec3 d = engine::Normalized(to);
+    input.SetAxis(input.prefix() + "LeftX", glm::dot(d, basis * engine::kRight));
+    input.SetAxis(input.prefix() + "LeftY", glm::dot(d, basis * engine::kForward));
+    Step();
+  }
+  stop();
   Step();
 }
 
@@ -319,9 +383,19 @@ nlohmann::json Driver::GameplayState() {
   if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
     s["camera"] = {{"position", ToJson(camera->transform().position())}};
   const engine::Transform& body = VariableMgr::PlayerObj->transform();
-  s["player"] = {{"position", ToJson(body.position())},
-                 {"yaw", body.euler().y},
-                 {"dead", VariableMgr::PlayerScript && VariableMgr::PlayerScript->IsDead()}};
+  s["player"] = {{"position", ToJson(body.position())}, {"yaw", body.euler().y}};
+  if (const TPSPlayer* p = VariableMgr::PlayerScript.get()) {
+    s["player"].update({{"grounded", p->bGround},
+                        {"state", p->GetAnimState().full_name},
+                        {"weapon", p->WeponNo},
+                        {"vehicle", nullptr},
+                        {"dead", p->IsDead()},
+                        {"talking", p->IsTalk()},
+                        {"holding", p->IsGrabHuman()},
+                        {"speed", p->g_speed},
+                        {"photo", p->bCameraFlag},
+                        {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())}});
+  }
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/session.h"
+#include "engine/scene/math.h"
 #include "script.h"
 
 namespace playtest {
@@ -28,6 +29,9 @@ class Driver {
   void Tap(const std::string& name);
   void Button(const std::string& name, bool held);
   void Place(const Command& c);
+  void Drag(const std::string& name, float dx, float dy, float seconds);
+  engine::Vec3 Resolve(const std::string& target);
+  void Walk(const std::string& target, float limit);
   void Monkey(float seconds);
   void Measure(float seconds, bool draw);
   void Screenshot(const std::string& path);

@@ -49,7 +49,8 @@ bool Contains(const nlohmann::json& haystack, const nlohmann::json& needle) {
 }
 }  // namespace
 
-bool Holds(const nlohmann::json& state, const std::string& path, const std::string& op, const std::string& text) {
+bool Holds(const nlohmann::json& state, const std::string& path, const std::string& op,
+           const std::string& text) {
   nlohmann::json value;
   try {
     value = nlohmann::json::parse(text);

@@ -21,6 +21,7 @@ std::optional<Command> ParseLine(std::string_view text, int line_number);
 
 // `PATH OP VALUE` against a state: the path is a JSON pointer, the value JSON.
 // A missing path never holds. Throws std::invalid_argument for a bad operator or value.
-bool Holds(const nlohmann::json& state, const std::string& path, const std::string& op, const std::string& value);
+bool Holds(const nlohmann::json& state, const std::string& path, const std::string& op,
+           const std::string& value);
 
 }  // namespace playtest

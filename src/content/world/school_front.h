@@ -1,14 +1,16 @@
 #pragma once
 
+#include "content/world/town/site.h"
+
 namespace engine {
 class Game;
 }
 
 namespace content {
 
-inline constexpr float kGroundHeight = 0.68f;
+inline constexpr float kGroundHeight = town::kGround;
 
-// The yard before the school's front: ground, the main building, trees and the fountain.
+// The whole town as scenery, for the menus' backdrop: its spots go nowhere.
 void BuildSchoolFront(engine::Game& game);
 
 }  // namespace content

@@ -6,12 +6,16 @@
 #include "characters/student_mgr.h"
 #include "content/props.h"
 #include "content/world/game_over_screen.h"
+#include "content/world/player_rig.h"
 #include "content/world/school_front.h"
 #include "content/world/sky.h"
+#include "content/world/town/clock_display.h"
+#include "content/world/town/town.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/props/object_mgr.h"
 #include "core/registry/variable_mgr.h"
+#include "core/sound/ambience.h"
 #include "core/sound/baked_sounds.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/audio/audio_system.h"
@@ -19,8 +23,8 @@
 #include "engine/scene/game.h"
 #include "engine/weather/blob_shadow.h"
 #include "engine/weather/weather_system.h"
-#include "player/fadein_shader.h"
 #include "player/body/player_model.h"
+#include "player/fadein_shader.h"
 #include "player/tps_player.h"
 #include "screens/edit_canvas.h"
 #include "screens/notice_ui.h"
@@ -43,20 +47,25 @@ void Player(engine::Game& game) {
 }  // namespace
 
 void BuildWorld(engine::Game& game) {
-  BuildSchoolFront(game);
+  auto& spots = game.Create("PositionMgr").AddComponent<PositionMgr>();
+  town::BuildTown(game, spots);
   Player(game);
-  MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0}).AddComponent<FadeinShader>();
+  engine::Object& camera = MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0});
+  camera.AddComponent<FadeinShader>();
+  BuildPlayerRig(game, *game.Find("Player"), camera);
 
-  game.Create("WeatherSystem").AddComponent<engine::WeatherSystem>();
+  engine::Object& weather = game.Create("WeatherSystem");
+  weather.AddComponent<engine::WeatherSystem>();
+  weather.AddComponent<Ambience>();
   BuildSky(game);
   game.Create("MakerMgr").AddComponent<MakerMgr>();
-  game.Create("PositionMgr").AddComponent<PositionMgr>();
   game.Create("EffectMgr").AddComponent<EffectMgr>();
   auto& sounds = game.Create("SoundMgr").AddComponent<SoundMgr>();
   if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   game.Create("StudentMgr").AddComponent<StudentMgr>();
+  town::BuildClockDisplay(game);
   game.Create("Canvas_UI").AddComponent<NoticeUI>();
   game.Create("CanvasScript").AddComponent<EditCanvas>();
 

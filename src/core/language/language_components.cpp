@@ -4,14 +4,15 @@
 #include "engine/ui/text.h"
 
 void LanguageImageComponent::ChangLanguage(int language) {
-  if (auto* image = object().GetComponent<engine::ui::Image>())
-    image->sprite = language != 0 ? EnglishSprite : ChineseSprite;
+  if (!mImage) mImage = object().GetComponent<engine::ui::Image>();
+  if (mImage) mImage->sprite = language != 0 ? EnglishSprite : ChineseSprite;
 }
 
 void LanguageTextComponent::ChangLanguage(int language) {
   const bool english = language != 0;
   // A rich text is a text too; that one belongs to LanguageTextMeshComponent.
-  if (auto* text = object().GetComponent<engine::ui::Text>(); text && !dynamic_cast<engine::ui::RichText*>(text))
+  if (auto* text = object().GetComponent<engine::ui::Text>();
+      text && !dynamic_cast<engine::ui::RichText*>(text))
     text->text = english ? EnglishText : ChineseText;
   if (isMovePos && moveObj) {
     engine::Vec3 p = moveObj->transform().local_position();
@@ -21,5 +22,6 @@ void LanguageTextComponent::ChangLanguage(int language) {
 }
 
 void LanguageTextMeshComponent::ChangLanguage(int language) {
-  if (auto* text = object().GetComponent<engine::ui::RichText>()) text->text = language != 0 ? EnglishText : ChineseText;
+  if (auto* text = object().GetComponent<engine::ui::RichText>())
+    text->text = language != 0 ? EnglishText : ChineseText;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Components that swap what an interface element shows between the two
-// languages: the text, rich text or image on their own object. The target is
-// looked up at every switch rather than kept, since it may be replaced.
+// languages: the text, rich text or image on their own object, found on first use.
 
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 class Object;
@@ -18,6 +18,7 @@ class Object;
 // 0 (Chinese), the Chinese form otherwise.
 class LanguageImageComponent final : public engine::Component {
  public:
+  engine::Ref<engine::ui::Image> mImage;
   engine::ui::Sprite ChineseSprite;
   engine::ui::Sprite EnglishSprite;
 
@@ -26,6 +27,7 @@ class LanguageImageComponent final : public engine::Component {
 
 class LanguageTextComponent final : public engine::Component {
  public:
+  engine::Ref<engine::ui::Text> mText;
   bool isMovePos = false;
   engine::Ref<engine::Object> moveObj;  // moved sideways per language
   int Chinese_X = 0;
@@ -38,6 +40,7 @@ class LanguageTextComponent final : public engine::Component {
 
 class LanguageTextMeshComponent final : public engine::Component {
  public:
+  engine::Ref<engine::ui::RichText> mText;
   std::string ChineseText;
   std::string EnglishText;
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "core/layers.h"
 #include "core/registry/student_data.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -27,6 +27,12 @@ class GameMgr;
 class PoliceMgr;
 class StudentMgr;
 class NoticeUI;
+
+// A mask with the bit of each layer of the physics layer table.
+template <class... Layer>
+constexpr int MaskOf(Layer... layer) {
+  return static_cast<int>((engine::LayerMask::Of(layer) | ...).bits());
+}
 
 class VariableMgr final : public engine::Component {
  public:
@@ -50,10 +56,13 @@ class VariableMgr final : public engine::Component {
   static inline engine::Ref<engine::Object> weatherObj;
   static inline engine::Ref<engine::WeatherSystem> weatherScript;
 
-  static constexpr int LayerMaskEnemy = layers::MaskOf({"People", "Screens", "Terrain", "Floor"});
-  static constexpr int LayerMaskPlayer = layers::MaskOf({"LookPlayer", "Screens", "Terrain", "Floor"});
-  static constexpr int LayerMaskShitai = layers::MaskOf({"LookShitai", "Screens", "Terrain", "Floor"});
-  static constexpr int LayerMaskMap = layers::MaskOf({"Terrain", "Floor"});
+  static constexpr int LayerMaskMap = MaskOf(engine::Layers::kTerrain, engine::Layers::kInnerWalls);
+  static constexpr int LayerMaskEnemy =
+      MaskOf(engine::Layers::kPeople, engine::Layers::kScreens) | LayerMaskMap;
+  static constexpr int LayerMaskPlayer =
+      MaskOf(engine::Layers::kPlayerLook, engine::Layers::kScreens) | LayerMaskMap;
+  static constexpr int LayerMaskShitai =
+      MaskOf(engine::Layers::kCorpseLook, engine::Layers::kScreens) | LayerMaskMap;
 
   static inline std::array<StudentData, kCharacterSlots> StudentDataList{};
   static inline std::array<bool, kCharacterSlots> StudentCreateFlag{};

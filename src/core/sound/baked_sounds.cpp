@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/sound/ambience.h"
 #include "core/sound/bgm_manager.h"
+#include "core/sound/footsteps.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/object.h"
 
@@ -41,6 +43,22 @@ constexpr Effect kEffects[] = {
 };
 constexpr const char* kCatVoices[] = {"cat/cat_follow.ogg", "cat/cat_byebye.ogg", "cat/cat_stop.ogg"};
 constexpr const char* kInterfaceSounds[] = {"ui/ui0_select.ogg", "ui/ui1_confirm.ogg", "ui/ui2_save.ogg"};
+
+constexpr const char* kBirds = "amb/amb_birds.ogg";
+constexpr const char* kRain = "amb/amb_rain.ogg";
+constexpr const char* kBirdCalls[] = {"amb/amb_bird1.ogg", "amb/amb_bird2.ogg", "amb/amb_bird3.ogg"};
+constexpr const char* kThunder[] = {"amb/amb_thunder1.ogg", "amb/amb_thunder2.ogg", "amb/amb_thunder3.ogg"};
+constexpr const char* kPavingSteps[] = {"step/step_paving1.ogg", "step/step_paving2.ogg",
+                                        "step/step_paving3.ogg"};
+constexpr const char* kGrassSteps[] = {"step/step_grass1.ogg", "step/step_grass2.ogg",
+                                       "step/step_grass3.ogg"};
+
+template <size_t N>
+void LoadSet(std::vector<Clip>& clips, AudioSystem& audio, const char* const (&files)[N]) {
+  if (!clips.empty()) return;
+  for (const char* file : files)
+    if (Clip clip = audio.LoadClip(file)) clips.push_back(clip);
+}
 
 struct Line {
   VoiceLine SoundMgr::*female;
@@ -82,6 +100,18 @@ void LoadBakedSounds(SoundMgr& sounds, AudioSystem& audio) {
   }
 }
 
+void LoadBakedAmbience(Ambience& ambience, AudioSystem& audio) {
+  if (!ambience.birds) ambience.birds = audio.LoadClip(kBirds);
+  if (!ambience.rain) ambience.rain = audio.LoadClip(kRain);
+  LoadSet(ambience.bird_calls, audio, kBirdCalls);
+  LoadSet(ambience.thunder, audio, kThunder);
+}
+
+void LoadBakedFootsteps(Footsteps& steps, AudioSystem& audio) {
+  LoadSet(steps.paving, audio, kPavingSteps);
+  LoadSet(steps.grass, audio, kGrassSteps);
+}
+
 std::vector<Clip> LoadBakedInterfaceSounds(AudioSystem& audio) {
   std::vector<Clip> clips;
   for (const char* file : kInterfaceSounds) clips.push_back(audio.LoadClip(file));
@@ -100,6 +130,10 @@ std::vector<std::string> BakedSoundFiles() {
   for (const auto& effect : kEffects) files.emplace_back(effect.file);
   for (const char* file : kCatVoices) files.emplace_back(file);
   for (const char* file : kInterfaceSounds) files.emplace_back(file);
+  files.emplace_back(kBirds);
+  files.emplace_back(kRain);
+  for (const auto* set : {&kBirdCalls, &kThunder, &kPavingSteps, &kGrassSteps})
+    for (const char* file : *set) files.emplace_back(file);
   for (const auto& line : kLines)
     for (const char* gender : {"female", "male"})
       for (int entry = 0; entry < kVoiceEntries; ++entry)

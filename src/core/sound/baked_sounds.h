@@ -7,6 +7,9 @@
 
 #include "core/sound/sound_mgr.h"
 
+class Ambience;
+class Footsteps;
+
 namespace engine {
 class Object;
 }
@@ -17,6 +20,10 @@ class AudioSystem;
 // Every clip field of the sound manager, from se/, cat/ and voice/. A file that
 // is missing leaves its field empty and is logged.
 void LoadBakedSounds(SoundMgr& sounds, engine::audio::AudioSystem& audio);
+// The birds, rain and thunder of amb/, into the fields that are still empty.
+void LoadBakedAmbience(Ambience& ambience, engine::audio::AudioSystem& audio);
+// The steps of step/, into the fields that are still empty.
+void LoadBakedFootsteps(Footsteps& steps, engine::audio::AudioSystem& audio);
 // The interface sounds of ui/, by number.
 std::vector<SoundMgr::Clip> LoadBakedInterfaceSounds(engine::audio::AudioSystem& audio);
 // Puts the interface sound source and then the music player on `object`, as an

@@ -1,6 +1,7 @@
 #include "core/sound/sound_mgr.h"
 
 #include "core/save/save_data.h"
+#include "core/sound/mix.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/game.h"
 
@@ -8,10 +9,12 @@ using engine::Vec3;
 
 // Every sound here obeys the effects switch. Students' own voices play through
 // their own sources and do not ask it.
-void SoundMgr::PlayAt(const Clip& clip, Vec3 at) {
+void SoundMgr::PlayAt(const Clip& clip, Vec3 at, engine::audio::Rolloff rolloff) {
   if (SaveData::bSeOffFlag || !clip) return;
-  if (auto* audio = game().Get<engine::audio::AudioSystem>()) audio->PlayAtPoint(clip, at);
+  if (auto* audio = game().Get<engine::audio::AudioSystem>()) audio->PlayAtPoint(clip, at, 1, rolloff);
 }
+
+void SoundMgr::PlayAt(const Clip& clip, Vec3 at) { PlayAt(clip, at, mix::kOneShot); }
 
 void SoundMgr::PlayEntry(const std::vector<Clip>& clips, size_t entry, Vec3 at) {
   if (entry < clips.size()) PlayAt(clips[entry], at);
@@ -38,7 +41,7 @@ void SoundMgr::shimeru(Vec3 at) { PlayAt(Clip_shimeru, at); }
 void SoundMgr::gun(Vec3 at) { PlayAt(Clip_gun, at); }
 void SoundMgr::taiko(Vec3 at) { PlayAt(Clip_taiko, at); }
 void SoundMgr::kiduku(Vec3 at) { PlayAt(Clip_kiduku, at); }
-void SoundMgr::chaimu(Vec3 at) { PlayAt(Clip_chaimu, at); }
+void SoundMgr::chaimu(Vec3 at) { PlayAt(Clip_chaimu, at, mix::kBell); }
 void SoundMgr::jump(Vec3 at) { PlayAt(Clip_jump, at); }
 void SoundMgr::hit(Vec3 at) { PlayAt(Clip_hit, at); }
 void SoundMgr::attack(Vec3 at) { PlayAt(Clip_attack, at); }

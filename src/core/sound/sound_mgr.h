@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
@@ -62,6 +63,7 @@ class SoundMgr final : public engine::Component {
   void bye2(engine::Vec3 at);
 
  private:
+  void PlayAt(const Clip& clip, engine::Vec3 at, engine::audio::Rolloff rolloff);
   void PlayAt(const Clip& clip, engine::Vec3 at);
   void PlayEntry(const std::vector<Clip>& clips, size_t entry, engine::Vec3 at);
   void PlayerLine(const VoiceLine& female, const VoiceLine& male, engine::Vec3 at);

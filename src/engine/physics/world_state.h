@@ -1,5 +1,5 @@
 #pragma once
-// The simulation side of PhysicsWorld, shared by its .cpp files only: nothing
+// The simulation side of PhysicsWorld, used by its .cpp files only: nothing
 // outside this folder includes it, so the rules never see the library.
 
 #include <btBulletDynamicsCommon.h>

@@ -25,9 +25,14 @@ struct Window::Handles {
 
 Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error(
+    throw NoDisplayError(
         fmt::format("There is no display to open the game's window on ({}).", SDL_GetError()));
   handles_->video_started = true;
+  // Without a display SDL falls back to drawing nowhere; a window meant to be
+  // seen must not pretend.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.hidden && (driver == "offscreen" || driver == "dummy"))
+    throw NoDisplayError("There is no display to open the game's window on.");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

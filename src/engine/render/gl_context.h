@@ -4,11 +4,17 @@
 // no display at all. The context is current on the thread that opened it.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <glm/vec2.hpp>
 
 namespace engine::render {
+
+// There is no display to show a window on.
+struct NoDisplayError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 struct WindowOptions {
   std::string title = "Wendaloo";

@@ -157,7 +157,9 @@ std::vector<Object*> Game::FindAllWithTag(std::string_view tag) const {
   return found;
 }
 
-void Game::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+void Game::RegisterScene(std::string name, SceneBuilder builder) {
+  scenes_[std::move(name)] = std::move(builder);
+}
 
 bool Game::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
@@ -201,7 +203,8 @@ void Game::ScheduleCall(Component& owner, std::function<void()> call, float seco
 }
 
 bool Game::HasScheduledCall(const Component& owner) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) { return c.owner.get() == &owner; });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const DelayedCall& c) { return c.owner.get() == &owner; });
 }
 
 void Game::AddRoutine(Component& owner, Routine routine) {
@@ -214,17 +217,22 @@ void Game::Resume(RunningRoutine& r) {
   r.wait = r.routine.Resume();
   r.frame = time_.frame;
   switch (r.wait.kind) {
-    case Wait::Kind::NextFrame: r.due = 0; break;
-    case Wait::Kind::ScaledSeconds: r.due = time_.time + r.wait.seconds; break;
-    case Wait::Kind::RealSeconds: r.due = time_.unscaled_time + r.wait.seconds; break;
+    case Wait::Kind::NextFrame:
+      r.due = 0;
+      break;
+    case Wait::Kind::ScaledSeconds:
+      r.due = time_.time + r.wait.seconds;
+      break;
+    case Wait::Kind::RealSeconds:
+      r.due = time_.unscaled_time + r.wait.seconds;
+      break;
   }
 }
 
 void Game::RunDelayedCalls() {
   std::vector<DelayedCall> due;
-  auto keep = std::stable_partition(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
-    return c.due > time_.time && c.owner;
-  });
+  auto keep = std::stable_partition(calls_.begin(), calls_.end(),
+                                    [&](const DelayedCall& c) { return c.due > time_.time && c.owner; });
   for (auto it = keep; it != calls_.end(); ++it)
     if (it->owner) due.push_back(std::move(*it));
   calls_.erase(keep, calls_.end());
@@ -247,9 +255,15 @@ void Game::RunRoutines() {
     if (r.routine.done()) continue;
     bool ready = false;
     switch (r.wait.kind) {
-      case Wait::Kind::NextFrame: ready = time_.frame > r.frame; break;
-      case Wait::Kind::ScaledSeconds: ready = time_.time >= r.due; break;
-      case Wait::Kind::RealSeconds: ready = time_.unscaled_time >= r.due; break;
+      case Wait::Kind::NextFrame:
+        ready = time_.frame > r.frame;
+        break;
+      case Wait::Kind::ScaledSeconds:
+        ready = time_.time >= r.due;
+        break;
+      case Wait::Kind::RealSeconds:
+        ready = time_.unscaled_time >= r.due;
+        break;
     }
     if (ready) Resume(routines_[i]);
   }
@@ -261,14 +275,17 @@ void Game::RunPhysics(float dt) {
   while (physics_clock_ >= Time::kPhysicsStep) {
     physics_clock_ -= Time::kPhysicsStep;
     for (size_t i = 0; i < order_.size(); ++i)
-      if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnPhysicsStep(Time::kPhysicsStep);
+      if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled())
+        c->OnPhysicsStep(Time::kPhysicsStep);
     for (auto& s : systems_) s->PhysicsStep(*this, Time::kPhysicsStep);
   }
   time_.physics_blend = physics_clock_ / Time::kPhysicsStep;
 }
 
 void Game::RemoveFromOrder(Component* c) {
-  auto strip = [c](std::vector<Component*>& list) { std::replace(list.begin(), list.end(), c, (Component*)nullptr); };
+  auto strip = [c](std::vector<Component*>& list) {
+    std::replace(list.begin(), list.end(), c, (Component*)nullptr);
+  };
   strip(order_);
   strip(incoming_);
   strip(pending_start_);
@@ -312,7 +329,8 @@ void Game::DestroyPending() {
         RemoveFromOrder(c.get());
       }
     for (Object* o : all)
-      if (Transform* p = o->transform_.parent(); p && !p->object().destroying_) p->DetachChild(&o->transform_);
+      if (Transform* p = o->transform_.parent(); p && !p->object().destroying_)
+        p->DetachChild(&o->transform_);
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroying_; });
   }
   std::erase(order_, nullptr);
@@ -331,19 +349,19 @@ void Game::Frame(float real_seconds) {
   time_.unscaled_time += time_.unscaled_delta;
   time_.time += time_.delta;
 
-  for (auto& s : systems_) s->Input(*this);                                 // 1
-  RunPendingStarts();                                                       // 2
-  RunPhysics(time_.delta);                                                  // 3
-  const float dt = time_.delta;                                             // 4
+  for (auto& s : systems_) s->Input(*this);  // 1
+  RunPendingStarts();                        // 2
+  RunPhysics(time_.delta);                   // 3
+  const float dt = time_.delta;              // 4
   for (size_t i = 0; i < order_.size(); ++i)
     if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnFrame(dt);
   RunDelayedCalls();
   RunRoutines();
-  for (auto& s : systems_) s->Animate(*this, dt);                           // 5
-  for (size_t i = 0; i < order_.size(); ++i)                                // 6
+  for (auto& s : systems_) s->Animate(*this, dt);  // 5
+  for (size_t i = 0; i < order_.size(); ++i)       // 6
     if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnAfterFrame(dt);
-  for (auto& s : systems_) s->Render(*this);                                // 7
-  DestroyPending();                                                         // 8
+  for (auto& s : systems_) s->Render(*this);  // 7
+  DestroyPending();                           // 8
   ChangeScene();
 }
 

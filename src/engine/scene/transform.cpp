@@ -71,9 +71,7 @@ void Transform::SetPosition(Vec3 p) {
   SetLocalPosition(parent_ ? Vec3(glm::inverse(parent_->world_matrix()) * Vec4(p, 1)) : p);
 }
 
-void Transform::SetRotation(Quat q) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-}
+void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 void Transform::SetPose(Vec3 p, Quat q) {
   SetRotation(q);
@@ -94,6 +92,8 @@ void Transform::Rotate(Vec3 degrees, bool world_axes) {
   }
 }
 
-void Transform::LookAt(Vec3 target, Vec3 up) { SetRotation(LookRotation(target - position(), up, rotation())); }
+void Transform::LookAt(Vec3 target, Vec3 up) {
+  SetRotation(LookRotation(target - position(), up, rotation()));
+}
 
 }  // namespace engine

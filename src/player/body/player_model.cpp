@@ -17,8 +17,8 @@ engine::Object& PlayerModel::Create(engine::Object& owner, int, int) {
   b.Colour({0.20f, 0.25f, 0.42f, 1}).Capsule(0.28f, 1.0f, 4, 12, At({0, 0.55f, 0}));
   b.Colour({0.98f, 0.86f, 0.76f, 1}).Sphere(0.24f, 6, 12, At({0, 1.34f, 0}));
   b.Colour({0.30f, 0.20f, 0.16f, 1}).Sphere(0.25f, 6, 12, At({0, 1.40f, -0.04f}, {}, {1, 0.8f, 1}));
-  auto& renderer = body.AddComponent<engine::render::MeshRenderer>(b.Build(),
-                                                                    std::make_shared<engine::render::Material>("toon"));
+  auto& renderer = body.AddComponent<engine::render::MeshRenderer>(
+      b.Build(), std::make_shared<engine::render::Material>("toon"));
   renderer.outline = true;
   body.AddComponent<engine::Animator>(PlayerAnimatorController());
   for (const char* part : {"Head", "RightHand", "LeftHand", "rightFoot_trigger", "leftFoot_trigger"})

@@ -17,7 +17,9 @@ class PlayerModel final : public engine::Component {
  public:
   // Replaces the owner's body; returns the new one.
   engine::Object& Create(engine::Object& owner, int gender, int costume);
-  engine::Object& SetCostume(engine::Object& owner, int gender, int costume) { return Create(owner, gender, costume); }
+  engine::Object& SetCostume(engine::Object& owner, int gender, int costume) {
+    return Create(owner, gender, costume);
+  }
   void SetHair(int hair);
   void SetHairColor(int colour);
   void SetMegane(int accessory);

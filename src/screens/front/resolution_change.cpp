@@ -14,7 +14,8 @@ void ResolutionChange::ScaledResolution(int width, int height, int& out_width, i
 void ResolutionChange::OnCreate() {
   // On a desktop "full screen" means the picture fills the window; the cap
   // sizes the framebuffer the game draws into.
-  if (auto* render = game().Get<engine::render::RenderSystem>()) render->SetHeightCap(static_cast<int>(kMaxHeight));
+  if (auto* render = game().Get<engine::render::RenderSystem>())
+    render->SetHeightCap(static_cast<int>(kMaxHeight));
   game().time().target_frame_rate = kFrameRate;
   Invoke(&ResolutionChange::LoadScene, kLoadDelay);
 }

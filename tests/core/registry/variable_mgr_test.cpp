@@ -69,8 +69,8 @@ TEST(Registry, LoadsEveryCharacterRecordAndClearsTheirFlags) {
     EXPECT_FALSE(VariableMgr::StudentCreateFlag[static_cast<size_t>(i)]) << i;
     if (d.GenderNo == 2) ++teachers;
     if (i < 101) {
-      EXPECT_GE(d.ClassNo, 1);
-      EXPECT_LE(d.ClassNo, 6);
+      EXPECT_GE(d.ClassNo, 0);
+      EXPECT_LE(d.ClassNo, 5);
     }
   }
   EXPECT_EQ(names.size(), 107u) << "every character has a name of their own";
@@ -91,7 +91,6 @@ TEST(Registry, LayerMasksComeFromTheLayerTable) {
   EXPECT_EQ(VariableMgr::LayerMaskPlayer, (1 << 26) | (1 << 19) | (1 << 17) | (1 << 13));
   EXPECT_EQ(VariableMgr::LayerMaskShitai, (1 << 27) | (1 << 19) | (1 << 17) | (1 << 13));
   EXPECT_EQ(VariableMgr::LayerMaskMap, (1 << 17) | (1 << 13));
-  EXPECT_EQ(layers::MaskOf({"Floor", "NoSuchLayer"}), 1 << 13);
 }
 
 TEST(Registry, SavedPlayTimeCountsTheMinutesOfThisSceneOnce) {

@@ -37,6 +37,27 @@ TEST_F(SoundMgrTest, EachSoundPlaysItsClipOnceWhereItHappens) {
   EXPECT_EQ(voices[1].clip, "cat bye");
 }
 
+// The listener stands at the origin; one sound at a time is heard from further off.
+TEST_F(SoundMgrTest, TheBellCarriesOverTheSchoolGroundsWhileADoorFadesWithin30) {
+  game.Create("Ears").AddComponent<engine::audio::AudioListener>();
+  const struct {
+    void (SoundMgr::*play)(engine::Vec3);
+    float distance;
+    bool heard;
+  } cases[] = {
+      {&SoundMgr::chaimu, 140, true}, {&SoundMgr::chaimu, 160, false}, {&SoundMgr::door, 20, true},
+      {&SoundMgr::door, 35, false},   {&SoundMgr::door, 1, true},
+  };
+  for (const auto& c : cases) {
+    (sounds.*c.play)({0, 0, c.distance});
+    audio->Update(game, 0);
+    const auto voices = audio->Voices();
+    const float gain = voices.empty() ? 0 : voices.back().gain;
+    EXPECT_EQ(gain > 0, c.heard) << c.distance;
+    for (const auto& v : voices) audio->StopVoice(v.id);
+  }
+}
+
 TEST_F(SoundMgrTest, VoiceLinesFollowGenderAndLanguageAndTheSeniorSpeaksInTheOtherVoice) {
   const struct {
     int gender, language;

@@ -1,5 +1,5 @@
 #pragma once
-// A small world to test physics in: a game with a physics world and helpers
+// A small world to test physics in: a game with a physics world and ways
 // to place boxes, balls and capsules, stepped one fixed step per frame.
 
 #include <memory>

@@ -13,7 +13,8 @@ namespace {
 // Writes each step it sees into a shared journal.
 class Journal final : public Component {
  public:
-  Journal(std::vector<std::string>& out, std::string who, int order = 0) : out_(out), who_(std::move(who)), order_(order) {}
+  Journal(std::vector<std::string>& out, std::string who, int order = 0)
+      : out_(out), who_(std::move(who)), order_(order) {}
   int Order() const override { return order_; }
   int frames = 0;
   void Later() { out_.push_back(who_ + ".later"); }
@@ -46,8 +47,8 @@ TEST(Game, CreationWaitsForTheWholeSceneThenOrderDecides) {
   });
   game.LoadSceneNow("yard");
   game.Frame(1 / 60.f);
-  const std::vector<std::string> expected{"built a", "registry.create", "a.create", "registry.start", "a.start",
-                                          "registry.frame", "a.frame"};
+  const std::vector<std::string> expected{"built a", "registry.create", "a.create", "registry.start",
+                                          "a.start", "registry.frame",  "a.frame"};
   EXPECT_EQ(log, expected);
 }
 

@@ -1,0 +1,174 @@
+#include "content/front/slot_scene.h"
+
+#include "content/front/icons.h"
+#include "content/front/screen_kit.h"
+#include "content/props.h"
+#include "engine/scene/game.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "player/body/player_model.h"
+#include "screens/front/scene_loader.h"
+#include "screens/slots/save_display.h"
+
+namespace content {
+
+namespace ui = engine::ui;
+using ui::palette::kRed;
+
+namespace {
+
+engine::Object& Panel(engine::Object& canvas, const char* name, const ui::Place& place) {
+  return Card(canvas, name, place).object();
+}
+
+}  // namespace
+
+void BuildSlots(engine::Game& game) {
+  MenuBackdrop(game);
+  MakeMainCamera(game, {-58, 1.6f, -4}, {6, 200, 0});
+  auto& s = game.Create("SaveDisplay").AddComponent<SaveDisplay>();
+  auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
+  loader.target_scene = "world";
+  // The two figures stand side by side in the middle of the view.
+  const struct {
+    const char* name;
+    engine::Vec3 at;
+  } stands[] = {{"FemaleObj", {-57.1f, 0.68f, -7.4f}}, {"MaleObj", {-58.6f, 0.68f, -6.9f}}};
+  for (int g = 0; g < 2; ++g) {
+    engine::Object& stand = game.Create(stands[g].name);
+    stand.transform().SetPose(stands[g].at, engine::FromEuler(0, 20, 0));
+    (g == 0 ? s.FemaleObj : s.MaleObj) = &stand;
+    (g == 0 ? s.FemaleModel : s.MaleModel) = &stand.AddComponent<PlayerModel>();
+  }
+  for (int g = 0; g < 2; ++g) s.MaleFemaleSpriteList.push_back(icons::Gender(g));
+  for (int n = 0; n <= SaveDisplay::kUniforms; ++n) {
+    s.GenderSpriteList.push_back(icons::StudentUniform(0, n));
+    s.MaleSpriteList.push_back(icons::StudentUniform(1, n));
+  }
+
+  engine::Object& canvas = ui::MakeCanvas(game, "Canvas");
+  Action(
+      canvas, "OnClickBack", "Back", "返回", {{0, 1}, {110, -60}, {180, 72}}, [&s] { s.OnClickBack(); },
+      kRed);
+  s.PrevButton =
+      &Action(canvas, "Prev", "<", "<", {{0.5f, 1}, {-240, -60}, {80, 72}}, [&s] { s.Prev(); }).object();
+  s.NextButton =
+      &Action(canvas, "Next", ">", ">", {{0.5f, 1}, {240, -60}, {80, 72}}, [&s] { s.Next(); }).object();
+  ui::Image& head = Card(canvas, "Slot", {{0.5f, 1}, {0, -60}, {360, 72}});
+  s.FileText = &ui::MakeLabel(head.object(), "FileText", "", {{0.5f, 0.5f}, {0, 0}, {330, 60}}, 34,
+                              ui::palette::kNavy);
+  s.SaveTimeText = &ui::MakeLabel(canvas, "SaveTimeText", "", {{0.5f, 1}, {0, -130}, {420, 44}}, 28);
+
+  // The slot's summary, to the left.
+  engine::Object& summary = Panel(canvas, "TextList", {{0, 0.5f}, {20, -20}, {380, 420}});
+  s.TextList = &summary;
+  s.FemaleText = &ui::MakeLabel(summary, "FemaleText", "", {{0.5f, 1}, {0, -40}, {340, 44}}, 28);
+  s.MaleText = &ui::MakeLabel(summary, "MaleText", "", {{0.5f, 1}, {0, -90}, {340, 44}}, 28);
+  s.DispFemaleImg = &Picture(summary, "DispFemaleImg", {}, {{0.5f, 1}, {-80, -180}, {110, 110}});
+  s.DispMaleImg = &Picture(summary, "DispMaleImg", {}, {{0.5f, 1}, {80, -180}, {110, 110}});
+  s.InfoButton = &Action(summary, "InfoDisp", "Details", "详情", {{0.5f, 0}, {-90, 150}, {160, 64}}, [&s] {
+                    s.InfoDisp();
+                  }).object();
+  Action(summary, "OnClickGenderChange", "Switch player", "切换玩家", {{0.5f, 0}, {90, 150}, {170, 64}},
+         [&s] { s.OnClickGenderChange(); });
+  Action(
+      summary, "OnClickFemaleEdit", "Dress her", "打扮女生", {{0.5f, 0}, {-90, 60}, {160, 64}},
+      [&s] { s.OnClickFemaleEdit(); }, kRed);
+  Action(summary, "OnClickMaleEdit", "Dress him", "打扮男生", {{0.5f, 0}, {90, 60}, {170, 64}},
+         [&s] { s.OnClickMaleEdit(); });
+
+  s.StartButton = &Action(
+                       canvas, "OnClickStart", "Play", "开始", {{1, 0}, {-150, 80}, {240, 90}},
+                       [&s, &loader] {
+                         s.OnClickStart();
+                         loader.StartLoad();
+                       },
+                       kRed)
+                       .object();
+  s.DeleteButton = &Action(
+                        canvas, "OnClickDeleteDisp(true)", "Delete", "删除", {{1, 0}, {-150, 190}, {200, 72}},
+                        [&s] { s.OnClickDeleteDisp(true); }, ui::palette::kBrick)
+                        .object();
+
+  engine::Object& create = Panel(canvas, "CreateButton", {{0.5f, 0}, {0, 110}, {620, 170}});
+  s.CreateButton = &create;
+  TwoLanguageLabel(create, "Ask", "A new story: who do you play?", "新的故事：你扮演谁？",
+                   {{0.5f, 1}, {0, -36}, {560, 44}}, 28);
+  Action(
+      create, "CreateFile(true)", "The girl", "女生", {{0.5f, 0}, {-140, 50}, {240, 76}},
+      [&s] { s.CreateFile(true); }, kRed);
+  Action(create, "CreateFile(false)", "The boy", "男生", {{0.5f, 0}, {140, 50}, {240, 76}},
+         [&s] { s.CreateFile(false); });
+
+  engine::Object& uniforms = Panel(canvas, "UniformButton", {{0.5f, 0.5f}, {0, -20}, {640, 470}});
+  s.UniformButton = &uniforms;
+  TwoLanguageLabel(uniforms, "Ask", "Uniforms of the other students", "其他同学的校服",
+                   {{0.5f, 1}, {0, -40}, {580, 50}}, 30, ui::palette::kNavy);
+  for (int g = 0; g < 2; ++g) {
+    const float x = g == 0 ? -150 : 150;
+    ui::Image& frame =
+        ui::MakePanel(uniforms, "Frame", {{0.5f, 0.5f}, {x, 55}, {170, 170}}, ui::palette::kSky);
+    (g == 0 ? s.FemaleImg : s.MaleImg) =
+        &Picture(frame.object(), g == 0 ? "FemaleImg" : "MaleImg", {}, {{0.5f, 0.5f}, {0, 0}, {150, 150}});
+    const char* prev = g == 0 ? "OnClickFemaleUniformMove(false)" : "OnClickMaleUniformMove(false)";
+    const char* next = g == 0 ? "OnClickFemaleUniformMove(true)" : "OnClickMaleUniformMove(true)";
+    Action(uniforms, prev, "<", "<", {{0.5f, 0.5f}, {x - 60, -75}, {72, 64}},
+           [&s, g] { g == 0 ? s.OnClickFemaleUniformMove(false) : s.OnClickMaleUniformMove(false); });
+    Action(uniforms, next, ">", ">", {{0.5f, 0.5f}, {x + 60, -75}, {72, 64}},
+           [&s, g] { g == 0 ? s.OnClickFemaleUniformMove(true) : s.OnClickMaleUniformMove(true); });
+  }
+  Action(uniforms, "OnClickUniformToBack", "Back", "返回", {{0.5f, 0}, {-130, 50}, {200, 72}},
+         [&s] { s.OnClickUniformToBack(); });
+  Action(
+      uniforms, "OnClickUniform", "OK", "确定", {{0.5f, 0}, {130, 50}, {200, 72}},
+      [&s] { s.OnClickUniform(); }, kRed);
+
+  engine::Object& names = Panel(canvas, "NameButton", {{0.5f, 0.5f}, {0, -20}, {640, 420}});
+  s.NameButton = &names;
+  TwoLanguageLabel(names, "Ask", "Their names", "他们的名字", {{0.5f, 1}, {0, -40}, {580, 50}}, 30,
+                   ui::palette::kNavy);
+  for (int g = 0; g < 2; ++g) {
+    TwoLanguageLabel(names, "Label", g == 0 ? "Girl" : "Boy", g == 0 ? "女生" : "男生",
+                     {{0, 1}, {90, -130.0f - g * 96}, {120, 50}}, 28);
+    auto& field = ui::MakeInputField(names, g == 0 ? "inputField_Female" : "inputField_Male", "…",
+                                     {{0, 1}, {380, -130.0f - g * 96}, {440, 72}});
+    field.character_limit = 24;
+    (g == 0 ? s.inputField_Female : s.inputField_Male) = &field;
+  }
+  s.inputField_Female->on_end_edit = [&s](const std::string&) { s.InputNameExitFemale(); };
+  Action(names, "OnClickInputNameToBack", "Back", "返回", {{0.5f, 0}, {-130, 50}, {200, 72}},
+         [&s] { s.OnClickInputNameToBack(); });
+  Action(
+      names, "InputNameOK", "OK", "确定", {{0.5f, 0}, {130, 50}, {200, 72}}, [&s] { s.InputNameOK(); }, kRed);
+
+  engine::Object& info = Panel(canvas, "InfoTextList", {{1, 0.5f}, {-20, 40}, {420, 560}});
+  s.InfoTextList = &info;
+  s.GenderText =
+      &ui::MakeLabel(info, "GenderText", "", {{0, 1}, {150, -40}, {240, 44}}, 28, ui::palette::kNavy);
+  s.DispMaleFemaleImg = &Picture(info, "DispMaleFemaleImg", {}, {{1, 1}, {-60, -40}, {64, 64}});
+  SaveDisplay::TextRef* rows[] = {&s.ScoreText,   &s.MoneyText,      &s.ClubText, &s.LoverText,
+                                  &s.TimeText,    &s.DayText,        &s.HourText, &s.WeatherText,
+                                  &s.ChapterText, &s.LiteratureText, &s.ArtsText, &s.PhysicalText,
+                                  &s.ScienceText, &s.TriviaText};
+  for (int i = 0; i < 14; ++i) {
+    ui::Text& t = ui::MakeLabel(info, "Info", "",
+                                {{0, 1}, {i < 7 ? 110.0f : 310.0f, -110.0f - (i % 7) * 60}, {190, 44}}, 22);
+    t.horizontal = ui::HorizontalAlign::Left;
+    *rows[i] = &t;
+  }
+
+  engine::Object& ask = Panel(canvas, "DeleteDisp", {{0.5f, 0.5f}, {0, 0}, {560, 260}});
+  s.DeleteDisp = &ask;
+  TwoLanguageLabel(ask, "Ask", "Delete this story for good?", "永久删除这个故事？",
+                   {{0.5f, 1}, {0, -60}, {500, 60}}, 30);
+  Action(ask, "OnClickDeleteDisp(false)", "Keep it", "保留", {{0.5f, 0}, {-130, 50}, {220, 76}},
+         [&s] { s.OnClickDeleteDisp(false); });
+  Action(
+      ask, "Delete", "Delete", "删除", {{0.5f, 0}, {130, 50}, {220, 76}}, [&s] { s.Delete(); },
+      ui::palette::kBrick);
+
+  s.SaveFailedText = &ui::MakeLabel(canvas, "SaveFailedText", "", {{0.5f, 0}, {0, 30}, {700, 44}}, 28, kRed);
+}
+
+}  // namespace content

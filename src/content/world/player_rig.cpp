@@ -1,0 +1,193 @@
+#include "content/world/player_rig.h"
+
+#include <memory>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/material.h"
+#include "engine/scene/game.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/theme.h"
+#include "player/camera/camera_mode.h"
+#include "player/camera/orbit_cam.h"
+#include "player/camera/player_vision.h"
+#include "player/fadein_shader.h"
+#include "player/input/pad.h"
+#include "player/tps_player.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kCapsuleRadius = 0.3f;
+constexpr float kStartTilt = 12;
+// Short enough for the short mode (1) and the photo mode close to the face.
+constexpr float kMinDistance = 0.3f;
+
+// A stretch of open screen where a finger or the mouse drags the camera round.
+class DragArea final : public engine::ui::Control {
+ public:
+  engine::Vec2 TakeDrag() {
+    const engine::Vec2 d = dragged_;
+    dragged_ = engine::Vec2(0);
+    return d;
+  }
+
+ protected:
+  void PointerDrag(engine::ui::UiSystem&, const engine::ui::PointerEvent& e) override {
+    dragged_ += e.delta / e.pixel_scale;
+  }
+  void PointerUp(engine::ui::UiSystem& ui, const engine::ui::PointerEvent& e, bool inside) override {
+    Control::PointerUp(ui, e, inside);
+    dragged_ = engine::Vec2(0);
+  }
+  bool YieldsDragToScroll() const override { return false; }
+  bool SinksWhenPressed() const override { return false; }
+
+ private:
+  engine::Vec2 dragged_{0};
+};
+
+// Hands the on-screen sticks to the pad state after the game pad was read, so
+// that a held stick wins and the keys and the mouse work at once.
+class ControlsRelay final : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Joystick> move;
+  engine::Ref<DragArea> look;
+  engine::Ref<engine::ui::Button> vision;
+  engine::Ref<TPSPlayer> player;
+
+  int Order() const override { return 10; }
+
+ private:
+  // A drag across the screen's height (720 units) turns the camera a half turn,
+  // whatever the frame rate: the stick value is a speed, so the drag is divided by the frame.
+  static constexpr float kDegreesPerUnit = 0.25f;
+  static constexpr float kStickDegreesPerSecond = 100;  // the camera's turn at full stick
+
+  void OnFrame(float dt) override {
+    const float drag_to_stick = dt > 0 ? kDegreesPerUnit / kStickDegreesPerSecond / dt : 0;
+    const auto turn = [this, drag_to_stick] {
+      const engine::Vec2 d = look->TakeDrag() * drag_to_stick;
+      Pad::Rotate({d.x, -d.y});  // dragging up looks up
+    };
+    const auto walk = [this] { Pad::Move(move->value()); };
+    if (move) Relay(move->pressed(), moving_, walk, Pad::MoveEnd);
+    if (look) Relay(look->pressed(), turning_, turn, Pad::RotateEnd);
+    if (vision && player && vision->pressed() != seeing_) {
+      seeing_ = vision->pressed();
+      seeing_ ? player->OnVision() : player->OffVision();
+    }
+  }
+  template <class Held, class Ended>
+  static void Relay(bool pressed, bool& was, Held held, Ended ended) {
+    if (pressed)
+      held();
+    else if (was)
+      ended();
+    was = pressed;
+  }
+
+  bool moving_ = false, turning_ = false, seeing_ = false;
+};
+
+struct ActionRow {
+  const char* control;
+  const char* label;
+  engine::Vec2 position;  // from the bottom right corner
+  void (TPSPlayer::*action)();
+};
+// The labels name the keys too: this is the desktop's screen.
+constexpr ActionRow kActions[] = {
+    {"OnJump_A", "Jump\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
+    {"OnAttack_B", "B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
+    {"OnCrouch_X", "Crouch\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
+    {"OnAisatsu_Y", "Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
+};
+
+void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {
+  using namespace engine::ui;
+  engine::Object& canvas = MakeCanvas(game, "Canvas_Controls", 1);
+  auto& relay = canvas.AddComponent<ControlsRelay>();
+  relay.player = &player;
+
+  engine::Object& drag = MakeNode(canvas, "DragArea", {{1, 0.5f}, {0, 0}, {700, 720}});
+  drag.AddComponent<Image>().color = engine::Vec4(0);
+  auto& area = drag.AddComponent<DragArea>();
+  area.control_name = "RotateCamera";
+  relay.look = &area;
+
+  relay.move = &MakeJoystick(canvas, "MoveStick", {{0, 0}, {60, 60}, {220, 220}});
+  for (const ActionRow& row : kActions) {
+    Button& b = MakeButton(canvas, row.control, row.label, {{1, 0}, row.position, {84, 84}});
+    b.on_click = [p = engine::Ref<TPSPlayer>(&player), action = row.action] {
+      if (p) (p.get()->*action)();
+    };
+  }
+  Button& see = MakeButton(canvas, "OnVision", "Vision\nR", {{1, 0}, {-30, 330}, {84, 84}}, palette::kBrick);
+  relay.vision = &see;
+  Button& photo = MakeButton(canvas, "OnShootingMode", "Photo", {{1, 1}, {-30, -30}, {110, 64}});
+  photo.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
+    if (p) p->bCameraFlag ? p->OffShootingMode() : p->OnShootingMode();
+  };
+  Button& share =
+      MakeButton(canvas, "OnClickShare", "Share", {{1, 1}, {-160, -30}, {110, 64}}, palette::kRed);
+  share.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
+    if (p) p->OnClickShare();
+  };
+  share.object().SetActive(false);
+  player.ShareButton = &share.object();
+}
+
+}  // namespace
+
+void BuildPlayerRig(engine::Game& game, engine::Object& player, engine::Object& camera) {
+  using engine::Layers;
+  auto& capsule = player.AddComponent<engine::CapsuleCollider>();
+  capsule.radius = kCapsuleRadius;
+  capsule.height = 1.4f;
+  capsule.center = {0, 1.0f, 0};
+  auto& body = player.AddComponent<engine::RigidBody>();
+  body.SetKinematic(true);
+  body.use_gravity = false;
+  player.AddComponent<Pad>();
+
+  engine::Object& look = game.Create("LookCollider", &player);
+  look.SetLayer(Layers::kPlayerLook);
+  auto& look_capsule = look.AddComponent<engine::CapsuleCollider>();
+  look_capsule.is_trigger = true;
+
+  engine::Object& target = game.Create("CameraTarget", &player);
+  target.transform().SetLocalPosition({0, 1.3f, 0});
+
+  auto& orbit = camera.AddComponent<OrbitCam>();
+  orbit.Target = &target;
+  orbit.Smoothing = false;  // smoothing would block the stick
+  orbit.MinDistance = kMinDistance;
+  orbit.Distance = 2.7f;
+  orbit.Tilt = kStartTilt;
+  orbit.IgnoreTriggers = true;
+  orbit.CollisionIgnoreLayerMask = engine::LayerMask::Of(Layers::kPeople) |
+                                   engine::LayerMask::Of(Layers::kPlayerLook) |
+                                   engine::LayerMask::Of(Layers::kCorpseLook);
+  camera.AddComponent<OrbitCamKeys>().Target = &target;
+  auto& modes = camera.AddComponent<CameraMode>();
+  modes.TargetObj = &target;
+  modes.orbitCamera = &orbit;
+  auto& vision = camera.AddComponent<PlayerVision>();
+  camera.AddComponent<engine::render::ImageEffect>(std::make_shared<engine::render::Material>("screen/fade"));
+  if (!camera.GetComponent<FadeinShader>()) camera.AddComponent<FadeinShader>();
+
+  auto& controller = *player.GetComponent<TPSPlayer>();
+  controller.LookCollider = &look_capsule;
+  controller.m_OrbitCom = &orbit;
+  controller.m_CameraMode = &modes;
+  controller.vision = &vision;
+  BuildPlayerControls(game, controller);
+}
+
+}  // namespace content

@@ -1,0 +1,76 @@
+// Photo mode with its screenshot and sharing, and the see-through vision.
+
+#include <filesystem>
+
+#include "core/registry/variable_mgr.h"
+#include "core/sound/sound_mgr.h"
+#include "engine/platform/desktop_host.h"
+#include "engine/platform/files.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/game.h"
+#include "engine/scene/object.h"
+#include "player/body/player_model.h"
+#include "player/camera/camera_mode.h"
+#include "player/camera/player_vision.h"
+#include "player/tps_player.h"
+
+namespace {
+
+constexpr float kShareButtonDelay = 0.2f;
+constexpr const char* kShareText = " #Wendaloo ";
+
+}  // namespace
+
+std::string TPSPlayer::ScreenshotPath() { return (engine::DataFolder() / "image.png").string(); }
+
+void TPSPlayer::OnShootingMode() {
+  WeponNo = 0;  // a weapon in hand is dropped; the dropped forms come with the weapons
+  if (m_CameraMode) m_CameraMode->SetCameraMode(CameraMode::kPhoto);
+  bCameraFlag = true;
+  SwitchRender(false);
+}
+
+void TPSPlayer::OffShootingMode() {
+  if (ShareButton) ShareButton->SetActive(false);
+  if (m_CameraMode) m_CameraMode->SetCameraMode(CameraMode::kMiddle);
+  bCameraFlag = false;
+  SwitchRender(true);
+}
+
+void TPSPlayer::SwitchRender(bool shown) {
+  if (engine::Object* body = Body())
+    for (auto* renderer : body->GetComponentsInChildren<engine::render::MeshRenderer>(true))
+      renderer->SetEnabled(shown);
+}
+
+// Students who could pose for the camera are found by a ray along the view;
+// their pose comes with the students' own reactions.
+void TPSPlayer::StudentLook() {}
+
+void TPSPlayer::OnScreenShot() {
+  if (auto* render = game().Get<engine::render::RenderSystem>()) render->Capture(ScreenshotPath());
+  if (VariableMgr::soundMgr) VariableMgr::soundMgr->CameraShot(transform().position());
+  Invoke(&TPSPlayer::OnDispShare, kShareButtonDelay);
+}
+
+void TPSPlayer::OnDispShare() {
+  if (ShareButton) ShareButton->SetActive(true);
+}
+
+void TPSPlayer::OnClickShare() {
+  if (auto* host = dynamic_cast<engine::DesktopHost*>(game().Get<engine::Host>())) {
+    std::error_code missing;
+    if (std::filesystem::exists(ScreenshotPath(), missing))
+      host->Share(kShareText, store_link, ScreenshotPath());
+  }
+  if (ShareButton) ShareButton->SetActive(false);
+}
+
+void TPSPlayer::OnVision() {
+  if (vision) vision->OnVision();
+}
+
+void TPSPlayer::OffVision() {
+  if (vision) vision->OffVision();
+}
