@@ -56,10 +56,18 @@ void NavMeshAgent::ResetPath() {
   if (auto* s = system()) s->LeaveCrowd(*this);
 }
 
+void NavGate::OnCreate() { built_position_ = transform().position(); }
+
 void NavGate::OnStart() { SetOpen(open_); }
 
+void NavGate::OnFrame(float) {
+  if (open_when_moved > 0) SetOpen(Distance(transform().position(), built_position_) >= open_when_moved);
+}
+
 void NavGate::SetOpen(bool open) {
+  if (told_ && open == open_) return;
   open_ = open;
+  told_ = true;
   auto* s = game().Get<NavigationSystem>();
   if (!s) return;
   bool all_open = true;

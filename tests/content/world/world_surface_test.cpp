@@ -49,6 +49,14 @@ TEST(WorldSurface, TheBuildsBakeIsTheWorldsOwnAndJoinsTheFixedPlaces) {
   EXPECT_NEAR(on_surface.y, kGround, 0.2f);
   for (engine::Vec3 place : {engine::Vec3{-52.15f, kGround, 8.28f}, engine::Vec3{-42, kGround, 46}})
     EXPECT_TRUE(mesh->FindPath(start, place).complete) << place.x << ", " << place.z;
+
+  // The street is reached through the front gate, and round by the back gate while it is shut.
+  const engine::Vec3 street{-42, kGround, 46};
+  const float through_gate = mesh->FindPath(start, street).length;
+  mesh->SetGatesOpen(false);
+  const engine::NavPath round = mesh->FindPath(start, street);
+  EXPECT_TRUE(round.complete);
+  EXPECT_GT(round.length, through_gate + 20);
 }
 
 }  // namespace

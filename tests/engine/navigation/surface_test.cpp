@@ -57,6 +57,22 @@ TEST(NavGate, WithTheOnlyWayShutThereIsNoPath) {
   EXPECT_FALSE(yard.navigation.mesh()->FindPath({0, 0, -8}, {0, 0, 8}).complete);
 }
 
+TEST(NavGate, ASlidingLeafOpensTheWayOnceItHasSlidAside) {
+  GatedYard yard(false);
+  Object& leaf = yard.gate->object();
+  yard.gate->open_when_moved = 3;
+  yard.Run(0.1f);
+  NavMeshAgent& walker = yard.Agent({0, 0, -8}, 0);
+  walker.SetDestination({0, 0, 8});
+  EXPECT_FALSE(walker.HasPath()) << "shut where it was built";
+  leaf.transform().SetPosition({2, 0, 0});
+  yard.Run(0.1f);
+  EXPECT_FALSE(walker.HasPath()) << "half open is still shut";
+  leaf.transform().SetPosition({4, 0, 0});
+  yard.Run(0.1f);
+  EXPECT_TRUE(walker.HasPath());
+}
+
 TEST(NavSurface, DestinationsAreFoundLessThanHalfAStoreyAboveOrBelow) {
   Yard yard;
   NavBakeInput input;
