@@ -12,6 +12,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/desktop_host.h"
 #include "engine/platform/files.h"
@@ -111,6 +112,7 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
   ui_ = &g.AddSystem(std::make_unique<engine::ui::UiSystem>(g));
   g.AddSystem(std::make_unique<engine::PhysicsWorld>());
   g.AddSystem(std::make_unique<engine::audio::AudioSystem>());
+  g.AddSystem(std::make_unique<engine::NavigationSystem>());  // agents move before animation
   g.AddSystem(std::make_unique<engine::AnimationSystem>());
   render_ = &g.AddSystem(std::make_unique<engine::render::RenderSystem>(window_.get()));
   render_->AddOverlay(*ui_);

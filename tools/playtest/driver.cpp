@@ -141,6 +141,24 @@ void Driver::Run(const Command& c) {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
       throw std::runtime_error("forecast codes are 1 to 12");
+  } else if (v == "view") {
+    // Turns the main camera (pitch, yaw in degrees) where it stands, for pictures of the sky.
+    Need(c, 2);
+    auto* camera = session_.game().FindWithTag("MainCamera");
+    if (!camera) throw std::runtime_error("no main camera");
+    camera->transform().SetRotation(engine::FromEuler(Number(c.args[0]), Number(c.args[1]), 0));
+  } else if (v == "shadows") {
+    // shadows on|off [low|medium|high]: the sun's shadows by day and their resolution.
+    if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
+    VariableMgr::weatherScript->cast_shadows = Need(c, 1).args[0] == "on";
+    if (c.args.size() > 1) {
+      const std::string& q = c.args[1];
+      if (q != "low" && q != "medium" && q != "high")
+        throw std::runtime_error("shadows on|off [low|medium|high]");
+      VariableMgr::weatherScript->shadow_quality = q == "low"    ? engine::ShadowQuality::Low
+                                                   : q == "high" ? engine::ShadowQuality::High
+                                                                 : engine::ShadowQuality::Medium;
+    }
   } else if (v == "scene") {
     if (!session_.game().HasScene(Need(c, 1).args[0])) throw std::runtime_error("no scene " + c.args[0]);
     session_.game().LoadScene(c.args[0]);

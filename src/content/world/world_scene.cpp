@@ -8,6 +8,7 @@
 #include "content/world/game_over_screen.h"
 #include "content/world/player_rig.h"
 #include "content/world/school_front.h"
+#include "content/world/sky.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
 #include "core/day/game_mgr.h"
@@ -20,6 +21,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/game.h"
+#include "engine/weather/blob_shadow.h"
 #include "engine/weather/weather_system.h"
 #include "player/body/player_model.h"
 #include "player/fadein_shader.h"
@@ -39,6 +41,7 @@ void Player(engine::Game& game) {
   player.transform().SetPose({-65, kGroundHeight, -18}, engine::FromEuler(0, 180, 0));
   player.AddComponent<PlayerModel>();
   player.AddComponent<TPSPlayer>();
+  player.AddComponent<engine::BlobShadow>();
 }
 
 }  // namespace
@@ -54,6 +57,7 @@ void BuildWorld(engine::Game& game) {
   engine::Object& weather = game.Create("WeatherSystem");
   weather.AddComponent<engine::WeatherSystem>();
   weather.AddComponent<Ambience>();
+  BuildSky(game);
   game.Create("MakerMgr").AddComponent<MakerMgr>();
   game.Create("EffectMgr").AddComponent<EffectMgr>();
   auto& sounds = game.Create("SoundMgr").AddComponent<SoundMgr>();

@@ -9,19 +9,19 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, WeatherSystem::kLastForecast + 1> kWeatherNames = {
-    "",               // no code 0
-    "Fog",            // 1
-    "Clear",          // 2: a clear morning that a fog has just left
-    "Clear",          // 3
-    "Partly Cloudy",  // 4
-    "Cloudy",         // 5
-    "Overcast",       // 6
-    "Drizzle",        // 7
-    "Rain",           // 8
-    "Heavy Rain",     // 9
-    "Sleet",          // 10
-    "Thunderstorm",   // 11
-    "Snow",           // 12
+    "",                            // no code 0
+    "Foggy",                       // 1
+    "Mostly Clear",                // 2
+    "Clear",                       // 3
+    "Partly Cloudy",               // 4
+    "Mostly Cloudy",               // 5
+    "Falling Fall Leaves",         // 6
+    "Light Rain",                  // 7
+    "Heavy Rain (No Thunder)",     // 8
+    "Heavy Rain (No Thunder)",     // 9: the same rain on a colder day
+    "Light Snow",                  // 10
+    "Heavy Rain & Thunder Storm",  // 11
+    "Heavy Snow",                  // 12
 };
 
 // Mean noon temperature of each month, degrees Fahrenheit.
@@ -68,12 +68,14 @@ bool WeatherSystem::SetForecast(int code) {
   return true;
 }
 
+bool WeatherSystem::IsSnowy(int code) { return code == 10 || code == 12; }
+
 std::string_view WeatherSystem::WeatherName(int code) {
   if (code < kFirstForecast || code > kLastForecast) return {};
   return kWeatherNames[static_cast<size_t>(code)];
 }
 
-bool WeatherSystem::IsWet(int code) { return code >= 7 && code <= 11; }
+bool WeatherSystem::IsWet(int code) { return (code >= 7 && code <= 9) || code == 11; }
 
 float WeatherSystem::temperature() const {
   float mean = kMonthNoon[static_cast<size_t>(std::clamp(date_.month, 1, 12) - 1)];
@@ -82,7 +84,7 @@ float WeatherSystem::temperature() const {
   float swing = -kDailySwing * static_cast<float>(std::cos((hours - 2) / 24 * 2 * M_PI));
   float t = mean + swing + kWeatherOffset[static_cast<size_t>(forecast_)];
   if (IsWet(forecast_)) t = std::max(t, kWetFloor);
-  if (forecast_ == 12) t = std::min(t, kSnowCeiling);
+  if (IsSnowy(forecast_)) t = std::min(t, kSnowCeiling);
   return t;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The time of day, the calendar and the forecast of the town. The clock runs on
 // scaled time at a pace given as the real minutes that 24 clock hours would take:
-// one pace by day, another by night (19:00 to 6:00). The look of the sky comes later.
+// one pace by day, another by night (19:00 to 6:00). The Sky shows it.
 
 #include <string_view>
 
@@ -14,6 +14,9 @@ struct Date {
   int month = 4;  // 1..12
   int day = 6;    // 1..31
 };
+
+// The sun's own shadows: texels along the side of its depth picture.
+enum class ShadowQuality { Low = 512, Medium = 1024, High = 2048 };
 
 class WeatherSystem final : public Component {
  public:
@@ -28,6 +31,9 @@ class WeatherSystem final : public Component {
   float night_length = 0.5f;
   // Birds and schoolyard by day; switched by the day's phase.
   bool day_sounds = true;
+  // The sun casts real shadows by day while this is on; people's blobs are always there.
+  bool cast_shadows = false;
+  ShadowQuality shadow_quality = ShadowQuality::Medium;
 
   // The clock as a fraction of the day it was last set to; writing it sets the clock.
   float start_time() const { return start_time_; }
@@ -35,8 +41,9 @@ class WeatherSystem final : public Component {
   // Sets the clock to a time of day, for scenes and tests.
   void SetClock(int hour, int minute);
 
-  int hour() const;    // 0..23
-  int minute() const;  // 0..59
+  int hour() const;                                                  // 0..23
+  float hours() const { return static_cast<float>(minutes_ / 60); }  // 0..24 with the fraction
+  int minute() const;                                                // 0..59
   bool IsNight() const;
 
   const Date& date() const { return date_; }
@@ -47,7 +54,8 @@ class WeatherSystem final : public Component {
   bool SetForecast(int code);
   std::string_view weather_name() const { return WeatherName(forecast_); }
   static std::string_view WeatherName(int code);
-  static bool IsWet(int code);  // rain of any kind: never at freezing
+  static bool IsWet(int code);    // rain of any kind: never at freezing
+  static bool IsSnowy(int code);  // snow of any kind: never above freezing
   // Degrees Fahrenheit from the season, the hour and the weather.
   float temperature() const;
 

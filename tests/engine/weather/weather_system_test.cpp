@@ -81,7 +81,11 @@ TEST(WeatherForecast, TwelveCodesElevenNamesAndNothingOutside) {
   const struct {
     int code;
     std::string name;
-  } known[] = {{1, "Fog"}, {3, "Clear"}, {8, "Rain"}, {11, "Thunderstorm"}, {12, "Snow"}};
+  } known[] = {{1, "Foggy"},
+               {3, "Clear"},
+               {8, "Heavy Rain (No Thunder)"},
+               {11, "Heavy Rain & Thunder Storm"},
+               {12, "Heavy Snow"}};
   for (const auto& k : known) EXPECT_EQ(WeatherSystem::WeatherName(k.code), k.name) << k.code;
 
   std::set<std::string> names;
@@ -107,7 +111,7 @@ TEST(WeatherForecast, RainIsNeverFreezingAndSnowNeverWarm) {
         if (WeatherSystem::IsWet(code)) {
           EXPECT_GT(town.weather.temperature(), 32) << month << " " << code;
         }
-        if (code == 12) {
+        if (WeatherSystem::IsSnowy(code)) {
           EXPECT_LE(town.weather.temperature(), 32) << month;
         }
       }

@@ -10,6 +10,7 @@
 #include "content/world/town/rooms.h"
 #include "content/world/town/town.h"
 #include "core/clock/gate_script.h"
+#include "engine/navigation/nav_gate.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/mesh_builder.h"
@@ -68,6 +69,11 @@ void Gate(Site& site) {
   auto& solid = gate.AddComponent<engine::BoxCollider>();
   solid.center = {0, kGateHeight * 0.5f, 0};
   solid.size = {kGateWidth, kGateHeight, 0.2f};
+  // People walk through the gateway once the leaf has slid half aside.
+  auto& way = gate.AddComponent<engine::NavGate>();
+  way.center = {0, 1, 0};
+  way.size = {kGateWidth, 2, 1.5f};
+  way.open_when_moved = kGateWidth * 0.5f;
   engine::Object& open = site.game().Create("GateOpen");
   open.transform().SetPosition({kGateX - kGateWidth - 0.2f, kGround, kGroundsFront - 0.5f});
   auto& script = site.game().Create("GateScript").AddComponent<GateScript>();
