@@ -133,8 +133,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name, int max_
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int rate, int max_sources) {
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
   // The extension's calls are looked up, not linked, as the library asks.
-  const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  const auto open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   const auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
       alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
   const auto render =
@@ -150,8 +150,14 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int rate, int max_sources
   impl->render = render;
   // Plain panning: a head model would make left and right depend on the
   // library's settings rather than on where the sound is.
-  const int attributes[] = {ALC_FREQUENCY,        rate,           ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                            ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_HRTF_SOFT,            ALC_FALSE,
+  const int attributes[] = {ALC_FREQUENCY,
+                            rate,
+                            ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_HRTF_SOFT,
+                            ALC_FALSE,
                             0};
   return Finish(std::move(impl), attributes, max_sources);
 }

@@ -61,9 +61,10 @@ TEST_F(Listening, ACrossFadeOverlapsTheOldTuneWithTheNewAndEndsOnTheNew) {
   // Through the fade the music never drops away: every tenth of a second is
   // at least a third as loud as the louder tune alone would be.
   for (size_t at = change; at + window <= change + At(kFade); at += window) {
-    const double louder =
-        std::max(Rms(old_tune, at, at + window).both(), Rms(new_tune, at - change, at - change + window).both());
-    EXPECT_GT(Rms(heard, at, at + window).both(), louder / 3) << "at " << at / double(listening::kRate) << " s";
+    const double louder = std::max(Rms(old_tune, at, at + window).both(),
+                                   Rms(new_tune, at - change, at - change + window).both());
+    EXPECT_GT(Rms(heard, at, at + window).both(), louder / 3)
+        << "at " << at / double(listening::kRate) << " s";
   }
 
   // Half way, both tunes are in what is heard.

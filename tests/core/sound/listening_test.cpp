@@ -23,10 +23,9 @@ TEST_F(Listening, ADoorIsLouderInTheEarOnItsSide) {
     Vec3 door;
     bool left;
   } cases[] = {
-      {0, {-6, 0, 0}, true},
-      {0, {6, 0, 0}, false},
-      {180, {6, 0, 0}, true},   // turned round, the right of the yard is on the left
-      {90, {0, 0, 6}, true},    // facing +X, +Z is to the left
+      {0, {-6, 0, 0}, true},   {0, {6, 0, 0}, false},
+      {180, {6, 0, 0}, true},  // turned round, the right of the yard is on the left
+      {90, {0, 0, 6}, true},   // facing +X, +Z is to the left
       {-90, {0, 0, 6}, false},
   };
   for (const auto& c : cases) {
@@ -56,8 +55,8 @@ TEST_F(Listening, TheBellCarriesFartherThanADoor) {
     float distance;
     bool heard;
   } cases[] = {
-      {"door", &SoundMgr::door, 20, true},    {"door", &SoundMgr::door, 40, false},
-      {"bell", &SoundMgr::chaimu, 40, true},  {"bell", &SoundMgr::chaimu, 100, true},
+      {"door", &SoundMgr::door, 20, true},     {"door", &SoundMgr::door, 40, false},
+      {"bell", &SoundMgr::chaimu, 40, true},   {"bell", &SoundMgr::chaimu, 100, true},
       {"bell", &SoundMgr::chaimu, 200, false},
   };
   for (const auto& c : cases) {
@@ -91,9 +90,12 @@ TEST_F(Listening, TheSoundSwitchesAndMuteGiveSilence) {
     std::function<void(Yard&)> play;
     bool heard;
   } cases[] = {
-      {"effects", Switch::None, effects, true},     {"effects, effects off", Switch::EffectsOff, effects, false},
-      {"music, effects off", Switch::EffectsOff, tune, true}, {"music", Switch::None, tune, true},
-      {"music, music off", Switch::MusicOff, tune, false},    {"effects, music off", Switch::MusicOff, effects, true},
+      {"effects", Switch::None, effects, true},
+      {"effects, effects off", Switch::EffectsOff, effects, false},
+      {"music, effects off", Switch::EffectsOff, tune, true},
+      {"music", Switch::None, tune, true},
+      {"music, music off", Switch::MusicOff, tune, false},
+      {"effects, music off", Switch::MusicOff, effects, true},
       {"all, muted", Switch::Mute, both, false},
   };
   for (const auto& c : cases) {

@@ -14,7 +14,7 @@ namespace {
 
 using engine::audio::AudioClip;
 
-constexpr double kCeilingDb = -1;  // nothing may come nearer full scale than this
+constexpr double kCeilingDb = -1;    // nothing may come nearer full scale than this
 constexpr double kQuietestDb = -45;  // the birds' bed, the quietest sound, is well above this
 constexpr int kFullScale = 32767;
 
@@ -67,8 +67,8 @@ class BakedMix : public SoundScene {
   BakedMix() {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(audio->clip_root()))
       if (entry.path().extension() == ".ogg")
-        levels.push_back(
-            Measure(audio->clip_root(), entry.path().lexically_relative(audio->clip_root()).generic_string()));
+        levels.push_back(Measure(audio->clip_root(),
+                                 entry.path().lexically_relative(audio->clip_root()).generic_string()));
   }
   std::vector<Level> Of(std::string_view prefix) const {
     std::vector<Level> found;
