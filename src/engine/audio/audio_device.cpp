@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <array>
 #include <map>
@@ -44,6 +45,7 @@ struct DecodedBuffer {
 
 struct AudioDevice::Impl {
   ALCdevice* device = nullptr;
+  LPALCRENDERSAMPLESSOFT render = nullptr;  // set on a loopback device only
   ALCcontext* context = nullptr;
   std::string name;
   std::vector<Source> sources;
@@ -97,11 +99,11 @@ struct AudioDevice::Impl {
 
 AudioDevice::AudioDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name, int max_sources) {
-  auto impl = std::make_unique<Impl>();
-  impl->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
-  if (!impl->device) return nullptr;
-  impl->context = alcCreateContext(impl->device, nullptr);
+// Makes the context of an opened device and its sources; closes the device on
+// failure.
+std::unique_ptr<AudioDevice> AudioDevice::Finish(std::unique_ptr<Impl> impl, const int* attributes,
+                                                 int max_sources) {
+  impl->context = alcCreateContext(impl->device, attributes);
   if (!impl->context || !alcMakeContextCurrent(impl->context)) {
     if (impl->context) alcDestroyContext(impl->context);
     alcCloseDevice(impl->device);
@@ -119,6 +121,45 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name, int max_
     impl->sources.push_back({id, nullptr});
   }
   return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(impl)));
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name, int max_sources) {
+  auto impl = std::make_unique<Impl>();
+  impl->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
+  if (!impl->device) return nullptr;
+  return Finish(std::move(impl), nullptr, max_sources);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int rate, int max_sources) {
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+  // The extension's calls are looked up, not linked, as the library asks.
+  const auto open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  const auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+      alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+  const auto render =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  if (!open || !supported || !render) return nullptr;
+  auto impl = std::make_unique<Impl>();
+  impl->device = open(nullptr);
+  if (!impl->device) return nullptr;
+  if (!supported(impl->device, rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
+    alcCloseDevice(impl->device);
+    return nullptr;
+  }
+  impl->render = render;
+  // Plain panning: a head model would make left and right depend on the
+  // library's settings rather than on where the sound is.
+  const int attributes[] = {ALC_FREQUENCY,
+                            rate,
+                            ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_HRTF_SOFT,
+                            ALC_FALSE,
+                            0};
+  return Finish(std::move(impl), attributes, max_sources);
 }
 
 AudioDevice::~AudioDevice() {
@@ -221,6 +262,14 @@ void AudioDevice::Service() {
     alGetSourcei(src.id, AL_BUFFERS_QUEUED, &queued);
     if (state == AL_STOPPED && queued > 0) alSourcePlay(src.id);
   }
+}
+
+bool AudioDevice::loopback() const { return impl_->render != nullptr; }
+
+bool AudioDevice::Render(float* out, int frames) {
+  if (!impl_->render) return false;
+  impl_->render(impl_->device, out, frames);
+  return true;
 }
 
 }  // namespace engine::audio

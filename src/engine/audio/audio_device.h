@@ -15,6 +15,9 @@ class AudioDevice {
   // Opens the named device (empty: the default one) with up to `max_sources`
   // sources; nullptr when there is no sound device.
   static std::unique_ptr<AudioDevice> Open(const std::string& name, int max_sources);
+  // A device with no speaker behind it: nothing is heard until `Render` mixes
+  // it, `rate` frames a second of stereo. nullptr when the library cannot.
+  static std::unique_ptr<AudioDevice> OpenLoopback(int rate, int max_sources);
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice();
@@ -35,9 +38,16 @@ class AudioDevice {
   // Keeps the streams fed; called once a frame.
   void Service();
 
+  bool loopback() const;
+  // Mixes the next `frames` frames of what the listener hears into `out`, left
+  // then right; false (and `out` untouched) on a device that plays to a speaker.
+  bool Render(float* out, int frames);
+
  private:
   struct Impl;
   explicit AudioDevice(std::unique_ptr<Impl> impl);
+  static std::unique_ptr<AudioDevice> Finish(std::unique_ptr<Impl> impl, const int* attributes,
+                                             int max_sources);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -45,7 +45,12 @@ struct AudioSystem::Voice {
 AudioSystem::AudioSystem(AudioOptions options)
     : source_limit_(std::max(1, options.max_sources)),
       clip_root_(options.clip_root.empty() ? DefaultClipRoot() : options.clip_root) {
-  if (options.open_device) device_ = AudioDevice::Open(options.device_name, source_limit_);
+  if (options.open_device && options.loopback) {
+    device_ = AudioDevice::OpenLoopback(options.loopback_rate, source_limit_);
+    if (device_) loopback_rate_ = options.loopback_rate;
+  } else if (options.open_device) {
+    device_ = AudioDevice::Open(options.device_name, source_limit_);
+  }
   if (device_)
     source_limit_ = device_->source_count();
   else
@@ -223,6 +228,20 @@ void AudioSystem::Update(Game& game, float real_seconds) {
 }
 
 void AudioSystem::Render(Game& game) { Update(game, game.time().unscaled_delta); }
+
+std::vector<float> AudioSystem::Listen(int frames) {
+  std::vector<float> samples;
+  if (!device_ || !device_->loopback() || frames <= 0) return samples;
+  samples.resize(static_cast<size_t>(frames) * 2);
+  // A stream holds a second of sound; feed it between pieces so that a long
+  // listen does not run it dry.
+  const int piece = std::max(1, loopback_rate_ / 10);
+  for (int done = 0; done < frames; done += piece) {
+    device_->Render(samples.data() + static_cast<size_t>(done) * 2, std::min(piece, frames - done));
+    device_->Service();
+  }
+  return samples;
+}
 
 std::vector<VoiceState> AudioSystem::Voices() const {
   std::vector<VoiceState> out;

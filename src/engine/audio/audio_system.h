@@ -27,6 +27,10 @@ struct AudioOptions {
   bool open_device = true;
   std::string device_name;  // empty: the default device
   int max_sources = 32;     // on a phone's mixer more than this costs more than it adds
+  // Plays to no speaker: what the listener hears is rendered on request, at
+  // `loopback_rate` frames a second, for tests that listen.
+  bool loopback = false;
+  int loopback_rate = 48000;
   // Where clips are looked up by relative path; empty: $WENDALOO_ASSETS/audio,
   // else assets/audio beside the working folder.
   std::filesystem::path clip_root;
@@ -50,6 +54,8 @@ class AudioSystem final : public System {
   ~AudioSystem() override;
 
   bool has_device() const { return device_ != nullptr; }
+  // Frames a second of what `Listen` gives; 0 without a loopback device.
+  int loopback_rate() const { return loopback_rate_; }
   int source_limit() const { return source_limit_; }
   const std::filesystem::path& clip_root() const { return clip_root_; }
 
@@ -84,6 +90,10 @@ class AudioSystem final : public System {
   void Update(Game& game, float real_seconds);
   void Render(Game& game) override;
 
+  // The next `frames` frames the listener hears, interleaved left and right in
+  // -1..1; empty unless the system was opened for loopback.
+  std::vector<float> Listen(int frames);
+
  private:
   void RememberOneShot(const ClipPtr& clip);
   std::vector<std::string> recent_one_shots_;
@@ -94,6 +104,7 @@ class AudioSystem final : public System {
 
   std::unique_ptr<AudioDevice> device_;
   int source_limit_;
+  int loopback_rate_ = 0;
   std::vector<int> free_slots_;
   std::vector<Voice> voices_;
   uint64_t next_id_ = 1;

@@ -14,13 +14,19 @@ namespace {
 
 using engine::audio::AudioClip;
 
-constexpr double kCeilingDb = -1;  // nothing may come nearer full scale than this
+constexpr double kCeilingDb = -1;    // nothing may come nearer full scale than this
+constexpr double kQuietestDb = -45;  // the birds' bed, the quietest sound, is well above this
+constexpr int kFullScale = 32767;
 
 struct Level {
   std::string file;
   double peak_db = 0;
   double rms_db = 0;
   double crossings_per_second = 0;  // a rough pitch: high for birds, low for thunder
+  bool decoded = false;
+  // The longest stretch of one channel at full scale: where the decoder had to
+  // cut off a wave that went past it.
+  int longest_at_full_scale = 0;
 };
 
 double Db(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
@@ -39,6 +45,14 @@ Level Measure(const std::filesystem::path& root, const std::string& file) {
     sum += x * x;
     if (i >= static_cast<size_t>(channels) && (s[i] < 0) != (s[i - channels] < 0)) ++crossings;
   }
+  for (int ch = 0; ch < channels; ++ch) {
+    int run = 0;
+    for (size_t i = ch; i < s.size(); i += channels) {
+      run = std::abs(static_cast<int>(s[i])) >= kFullScale ? run + 1 : 0;
+      level.longest_at_full_scale = std::max(level.longest_at_full_scale, run);
+    }
+  }
+  level.decoded = true;
   level.peak_db = Db(peak);
   level.rms_db = Db(std::sqrt(sum / s.size()));
   level.crossings_per_second = crossings / static_cast<double>(channels) / clip->length_seconds();
@@ -49,10 +63,12 @@ bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(
 
 class BakedMix : public SoundScene {
  protected:
+  // Every file of the bake, whether or not the game names it yet.
   BakedMix() {
-    for (const auto& file : BakedSoundFiles()) levels.push_back(Measure(audio->clip_root(), file));
-    for (const auto& entry : std::filesystem::directory_iterator(audio->clip_root() / "BGM"))
-      levels.push_back(Measure(audio->clip_root(), "BGM/" + entry.path().filename().string()));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(audio->clip_root()))
+      if (entry.path().extension() == ".ogg")
+        levels.push_back(Measure(audio->clip_root(),
+                                 entry.path().lexically_relative(audio->clip_root()).generic_string()));
   }
   std::vector<Level> Of(std::string_view prefix) const {
     std::vector<Level> found;
@@ -95,6 +111,19 @@ TEST_F(BakedMix, NothingClipsAndMusicSitsUnderTheVoicesAndEffects) {
   // Music under every voice line, and the birds and rain under the music.
   EXPECT_LT(Loudest(music), Quietest(voices) - 3);
   EXPECT_LT(Loudest(beds), Quietest(music) - 3);
+}
+
+TEST_F(BakedMix, EveryClipDecodesIsHeardAndIsNeverCutOffAtFullScale) {
+  ASSERT_GE(levels.size(), BakedSoundFiles().size());
+  for (const auto& file : BakedSoundFiles())
+    EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [&](const Level& l) { return l.file == file; }))
+        << file;
+  for (const auto& l : levels) {
+    ASSERT_TRUE(l.decoded) << l.file;
+    EXPECT_GT(l.rms_db, kQuietestDb) << l.file;
+    EXPECT_LT(l.peak_db, 0) << l.file;
+    EXPECT_LT(l.longest_at_full_scale, 2) << l.file;
+  }
 }
 
 // Birds sing high, thunder rumbles low, rain hisses, a step is short and a
