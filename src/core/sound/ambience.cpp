@@ -20,13 +20,11 @@ constexpr int kThunderstorm = 11;
 float RainStrength(int forecast) {
   switch (forecast) {
     case 7:
-      return 0.45f;  // drizzle
+      return 0.45f;  // light rain
     case 8:
-      return 0.8f;  // rain
+      return 0.8f;  // heavy rain
     case 9:
-      return 1.0f;  // heavy rain
-    case 10:
-      return 0.6f;  // sleet
+      return 1.0f;  // heavy rain on a colder day
     case kThunderstorm:
       return 1.0f;
     default:
