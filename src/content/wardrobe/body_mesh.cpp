@@ -350,7 +350,7 @@ std::shared_ptr<Mesh> HeadMesh(const Build& b, const Detail& d) {
   const Vec3 centre = f.HeadCentre();
   const Vec3 radii = f.HeadRadii();
   MeshBuilder m;
-  m.Colour(kWhite).Sphere(1, d.rings + 2, d.sides * 2, At(centre, {}, radii));
+  m.Colour(kWhite).Sphere(1, d.rings, d.sides * 2, At(centre, {}, radii));
   auto head = m.Build();
   // The face picture is laid on from the front, wider than high; the back of
   // the head takes the picture's plain skin at its edge.

@@ -101,6 +101,8 @@ void FigureMesh::Append(const Mesh& part, std::span<const Bone> bones) {
       auto weakest = std::min_element(best.begin(), best.end());
       if (w > weakest->first) *weakest = {w, b};
     }
+    // Strongest first, so the first bone is the one a vertex mostly follows.
+    std::sort(best.begin(), best.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     float total = 0;
     for (const auto& [w, b] : best) total += w;
     glm::u8vec4 indices{0};
@@ -123,7 +125,7 @@ std::shared_ptr<Mesh> FigureMesh::Build() {
 }
 
 void Shell(MeshBuilder& b, Vec3 centre, Vec3 radii, float front_line, float back_line, const Detail& d) {
-  const int around = d.sides * 2, down = std::max(3, d.rings);
+  const int around = d.sides * 2, down = std::max(3, d.rings * 2 / 3);
   Mesh shell;
   for (int j = 0; j <= down; ++j)
     for (int i = 0; i <= around; ++i) {
@@ -154,7 +156,7 @@ void Shell(MeshBuilder& b, Vec3 centre, Vec3 radii, float front_line, float back
 }
 
 void Lock(MeshBuilder& b, Vec3 root, Vec3 bend, Vec3 tip, Vec2 root_radii, const Detail& d) {
-  const int steps = d.trims ? 5 : 3;
+  const int steps = d.trims ? 4 : 3;
   std::vector<CrossSection> sections;
   for (int k = 0; k <= steps; ++k) {
     const float t = static_cast<float>(k) / steps;
@@ -163,7 +165,7 @@ void Lock(MeshBuilder& b, Vec3 root, Vec3 bend, Vec3 tip, Vec2 root_radii, const
     const float taper = std::max(0.06f, 1 - t * t * 0.94f) * (k == 0 ? 0.7f : 1.0f);
     sections.push_back({p, root_radii * taper});
   }
-  b.Tube(sections, std::max(4, d.sides / 2));
+  b.Tube(sections, std::max(3, d.sides / 2));
 }
 
 }  // namespace wardrobe

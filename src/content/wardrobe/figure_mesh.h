@@ -29,7 +29,7 @@ struct Detail {
   int rings;   // along a sphere
   bool trims;  // cuffs, buttons, pleats: only worth it up close
 };
-inline constexpr Detail kNearDetail{14, 12, true};
+inline constexpr Detail kNearDetail{12, 12, true};
 inline constexpr Detail kMiddleDetail{8, 7, true};
 inline constexpr Detail kFarDetail{5, 4, false};
 inline constexpr Detail kDetails[] = {kNearDetail, kMiddleDetail, kFarDetail};

@@ -41,7 +41,7 @@ constexpr int kFaceCount = 14;
 // drawn twice stays under 9,000; a far one under 400.
 enum Part { kBody, kHead, kHairPart, kAccessory, kParts };
 constexpr size_t kBudgets[DetailLevels::kLevels][kParts] = {
-    {3000, 700, 900, 500}, {1100, 200, 320, 150}, {250, 40, 90, 0}};
+    {2600, 500, 900, 400}, {1100, 200, 320, 150}, {250, 40, 90, 0}};
 
 using Levels = std::array<MeshHandle, DetailLevels::kLevels>;
 

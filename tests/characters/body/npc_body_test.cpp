@@ -1,7 +1,7 @@
+#include "../../player/body/body_fixture.h"
 #include "characters/body/hand_items.h"
 #include "characters/body/npc_model.h"
 #include "characters/body/swap_tex.h"
-#include "../../player/body/body_fixture.h"
 
 namespace body_test {
 namespace {

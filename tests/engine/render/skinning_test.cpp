@@ -21,7 +21,8 @@ class HandPose final : public Component, public SkinSource {
 TEST(Skinning, ABentElbowCarriesTheForearmAndBlendsAtTheJoint) {
   const Vec3 elbow{0, 1, 0};
   // Forearm bent a quarter turn forward about the elbow.
-  const Mat4 bend = glm::translate(Mat4{1}, elbow) * glm::rotate(Mat4{1}, glm::radians(90.0f), Vec3{1, 0, 0}) *
+  const Mat4 bend = glm::translate(Mat4{1}, elbow) *
+                    glm::rotate(Mat4{1}, glm::radians(90.0f), Vec3{1, 0, 0}) *
                     glm::translate(Mat4{1}, -elbow);
   const std::array<Mat4, 2> skin{Mat4{1}, bend};
   const struct {
@@ -31,7 +32,7 @@ TEST(Skinning, ABentElbowCarriesTheForearmAndBlendsAtTheJoint) {
   } cases[] = {
       {{0, 1.5f, 0}, {1, 0, 0, 0}, {0, 1.5f, 0}},                      // the upper arm does not move
       {{0, 0.5f, 0}, {0, 1, 0, 0}, Vec3(bend * Vec4(0, 0.5f, 0, 1))},  // the hand swings with the forearm
-      {{0, 1, 0.1f}, {0.5f, 0.5f, 0, 0}, Vec3{0, 0.95f, 0.05f}},      // the joint is half of each
+      {{0, 1, 0.1f}, {0.5f, 0.5f, 0, 0}, Vec3{0, 0.95f, 0.05f}},       // the joint is half of each
   };
   for (const auto& c : cases) {
     const Vec3 got = SkinnedPosition(skin, c.rest, {0, 1, 0, 0}, c.weights);

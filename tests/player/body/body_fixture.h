@@ -35,9 +35,8 @@ inline std::shared_ptr<engine::render::Material> LinedMaterial() {
 }
 
 inline Template Item(std::string name, engine::Vec3 pose = engine::Vec3{0}) {
-  return {std::move(name), pose, engine::kIdentity, [](Object& o) {
-            o.AddComponent<engine::render::MeshRenderer>(nullptr, LinedMaterial());
-          }};
+  return {std::move(name), pose, engine::kIdentity,
+          [](Object& o) { o.AddComponent<engine::render::MeshRenderer>(nullptr, LinedMaterial()); }};
 }
 
 inline std::vector<Template> Items(const std::string& kind, int count) {

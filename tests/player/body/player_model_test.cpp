@@ -78,7 +78,8 @@ TEST_F(PlayerBody, AccessoriesShareOneListWrapAndHaveThreeNones) {
   const struct {
     int number;
     const char* shown;
-  } cases[] = {{5, "Acc5"}, {29, "Acc5"}, {8, "none"}, {0, "none"}, {21, "none"}, {24 + 21, "none"}, {23, "Acc23"}};
+  } cases[] = {{5, "Acc5"},  {29, "Acc5"},      {8, "none"},  {0, "none"},
+               {21, "none"}, {24 + 21, "none"}, {23, "Acc23"}};
   for (const auto& c : cases) {
     model.SetHat(c.number);
     EXPECT_EQ(Shown(Head().HatObj), c.shown) << c.number;
