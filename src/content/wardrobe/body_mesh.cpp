@@ -87,17 +87,23 @@ void AddLeg(FigureMesh& f, MeshBuilder& m, const Side& s) {
   f.Add(m, {Bone::Hips, s.upper_leg, s.lower_leg, s.foot});
 }
 
-void Skin(FigureMesh& f, const Build& b, const Detail& d) {
+// From afar only what shows is built: no skin under long sleeves or trousers.
+void Skin(FigureMesh& f, const Build& b, const Detail& d, const Costume& c) {
+  const bool arms = d.trims || c.sleeve != Sleeve::Long, legs = d.trims || c.bottom != Bottom::Trousers;
   MeshBuilder m;
-  m.Colour(b.skin).Tube(Torso(f, b, 0, 0.44f, 0.75f), d.sides);
-  AddTorso(f, m);
+  if (d.trims) {
+    m.Colour(b.skin).Tube(Torso(f, b, 0, 0.44f, 0.75f), d.sides);
+    AddTorso(f, m);
+  }
   m.Colour(b.skin).Tube(std::vector<CrossSection>{{f.H(Vec3{0, 0.73f, 0}), Vec2{f.H(0.027f)}},
                                                   {f.H(Vec3{0, 0.8f, 0.004f}), Vec2{f.H(0.024f)}}},
                         d.sides);
   f.Add(m, {Bone::Chest, Bone::Neck, Bone::Head});
   for (const Side& s : kSides) {
-    m.Colour(b.skin).Tube(Arm(f, s.x, 0, 1), d.sides);
-    AddArm(f, m, s);
+    if (arms) {
+      m.Colour(b.skin).Tube(Arm(f, s.x, 0, 1), d.sides);
+      AddArm(f, m, s);
+    }
     // A mitten hand with a thumb, turned a little inward.
     m.Colour(b.skin).Sphere(
         1, d.rings / 2 + 2, d.sides,
@@ -106,8 +112,10 @@ void Skin(FigureMesh& f, const Build& b, const Detail& d) {
       m.Sphere(1, 3, 6,
                At(f.H(Vec3{s.x * 0.093f, 0.418f, 0.02f}), {0, 0, 0}, f.H(Vec3{0.007f, 0.014f, 0.008f})));
     f.AddRigid(m, s.hand);
-    m.Colour(b.skin).Tube(Leg(f, s.x, 0, 0.48f, 0.04f), d.sides);
-    AddLeg(f, m, s);
+    if (legs) {
+      m.Colour(b.skin).Tube(Leg(f, s.x, 0, 0.48f, 0.04f), d.sides);
+      AddLeg(f, m, s);
+    }
   }
 }
 
@@ -156,6 +164,7 @@ void Bottoms(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {
   m.Colour(colour).Tube(Torso(f, b, 0.004f, 0.44f, 0.56f), d.sides);
   f.Add(m, {Bone::Hips, Bone::Spine});
   for (const Side& s : kSides) {
+    if (!d.trims && c.bottom == Bottom::Skirt) break;
     m.Colour(colour).Tube(Leg(f, s.x, grow, 0.47f, shorts_hem), d.sides);
     if (d.trims && c.bottom == Bottom::Trousers)
       m.Colour(colour * Vec4{0.85f, 0.85f, 0.9f, 1}).Tube(Leg(f, s.x, grow + 0.002f, 0.055f, 0.04f), d.sides);
@@ -210,7 +219,9 @@ void Top(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {
       AddArm(f, m, s);
     }
   }
-  // Collars and fronts: the details that make a uniform read as one.
+  AddTorso(f, m);
+  // Collars and fronts: the details that make a uniform read as one, up close.
+  if (!d.trims) return;
   const float chest = b.male ? 0.053f : 0.051f;
   switch (c.collar) {
     case Collar::Sailor:
@@ -219,6 +230,11 @@ void Top(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {
                                     {f.H(Vec3{0, 0.735f, -0.012f}), f.H(Vec2{0.085f, 0.062f})},
                                     {f.H(Vec3{0, 0.7f, -0.02f}), f.H(Vec2{0.086f, 0.058f})}},
           d.sides);
+      // The collar comes round in front as a V down to the scarf.
+      for (const Side& s : kSides)
+        Lock(m.Colour(p.trim), f.H(Vec3{s.x * 0.05f, 0.748f, 0.028f}),
+             f.H(Vec3{s.x * 0.036f, 0.705f, chest + 0.01f}), f.H(Vec3{s.x * 0.004f, 0.655f, chest + 0.008f}),
+             f.H(Vec2{0.022f, 0.004f}), d);
       if (d.trims)
         m.Colour(kWhite).Tube(
             std::vector<CrossSection>{{f.H(Vec3{0, 0.712f, -0.018f}), f.H(Vec2{0.087f, 0.06f})},
@@ -262,10 +278,10 @@ void Top(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {
   switch (c.front) {
     case Front::Scarf:
       m.Colour(p.accent).Sphere(
-          1, 4, 8, At(f.H(Vec3{0, 0.69f, chest + 0.01f}), {0, 0, 0}, f.H(Vec3{0.014f, 0.011f, 0.009f})));
+          1, 4, 8, At(f.H(Vec3{0, 0.66f, chest + 0.014f}), {0, 0, 0}, f.H(Vec3{0.014f, 0.011f, 0.009f})));
       for (const Side& s : kSides)
-        Lock(m, f.H(Vec3{s.x * 0.004f, 0.69f, chest + 0.012f}),
-             f.H(Vec3{s.x * 0.018f, 0.66f, chest + 0.012f}), f.H(Vec3{s.x * 0.026f, 0.625f, chest + 0.008f}),
+        Lock(m, f.H(Vec3{s.x * 0.004f, 0.66f, chest + 0.016f}),
+             f.H(Vec3{s.x * 0.016f, 0.63f, chest + 0.014f}), f.H(Vec3{s.x * 0.024f, 0.595f, chest + 0.01f}),
              f.H(Vec2{0.012f, 0.004f}), d);
       break;
     case Front::Tie:
@@ -337,7 +353,7 @@ void Extras(FigureMesh& f, const Costume& c, const Detail& d) {
 
 std::shared_ptr<Mesh> BodyMesh(const Costume& c, const Build& b, const Detail& d) {
   FigureMesh f(b.height);
-  Skin(f, b, d);
+  Skin(f, b, d, c);
   Legs(f, c, d, b);
   Bottoms(f, c, d, b);
   Top(f, c, d, b);
@@ -350,13 +366,15 @@ std::shared_ptr<Mesh> HeadMesh(const Build& b, const Detail& d) {
   const Vec3 centre = f.HeadCentre();
   const Vec3 radii = f.HeadRadii();
   MeshBuilder m;
-  m.Colour(kWhite).Sphere(1, d.rings, d.sides * 2, At(centre, {}, radii));
+  m.Colour(kWhite).Sphere(1, d.trims ? d.rings : 4, d.trims ? d.sides * 2 : 6, At(centre, {}, radii));
   auto head = m.Build();
   // The face picture is laid on from the front, wider than high; the back of
   // the head takes the picture's plain skin at its edge.
   for (size_t v = 0; v < head->positions.size(); ++v) {
     const Vec3 q = (head->positions[v] - centre) / radii;
-    head->uvs[v] = q.z > -0.1f ? Vec2{0.5f + q.x / 2.9f, 0.5f - (q.y + 0.02f) / 2.0f} : Vec2{0.01f, 0.5f};
+    // From afar a face is a few pixels: plain skin reads better than a smeared picture.
+    const bool pictured = d.trims && q.z > -0.1f;
+    head->uvs[v] = pictured ? Vec2{0.5f + q.x / 2.9f, 0.5f - (q.y + 0.02f) / 2.0f} : Vec2{0.01f, 0.5f};
   }
   m.Merge(*head);
   // Ears take the picture's plain skin too.

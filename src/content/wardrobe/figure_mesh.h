@@ -31,7 +31,7 @@ struct Detail {
 };
 inline constexpr Detail kNearDetail{12, 12, true};
 inline constexpr Detail kMiddleDetail{8, 7, true};
-inline constexpr Detail kFarDetail{5, 4, false};
+inline constexpr Detail kFarDetail{4, 4, false};
 inline constexpr Detail kDetails[] = {kNearDetail, kMiddleDetail, kFarDetail};
 
 Vec4 Hex(unsigned rgb);

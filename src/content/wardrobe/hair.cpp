@@ -87,8 +87,10 @@ std::shared_ptr<Mesh> HairMesh(const HairStyle& s, const Build& build, const Det
   f.AddRigid(cap, Bone::Head);
   const float w = f.H(0.02f);
   // Fringe: pointed locks across the forehead, longest in the middle.
-  for (int i = 0; i < s.fringe; ++i) {
-    const float across = s.fringe > 1 ? -1 + 2.0f * i / (s.fringe - 1) : 0;
+  // From afar the cap and the mass behind make the style; the locks are too small to see.
+  const int fringe = d.trims ? s.fringe : 0;
+  for (int i = 0; i < fringe; ++i) {
+    const float across = fringe > 1 ? -1 + 2.0f * i / (fringe - 1) : 0;
     const float theta = across * 62;
     const Vec3 root = head.On(theta, s.front_line - 22, 1.12f);
     const float length = f.H(s.fringe_length) * (1 - 0.25f * across * across);
@@ -97,7 +99,7 @@ std::shared_ptr<Mesh> HairMesh(const HairStyle& s, const Build& build, const Det
          Vec2{w, w * 0.35f}, d);
   }
   // Sides, before the ears.
-  if (s.side_length > 0)
+  if (s.side_length > 0 && d.trims)
     for (float side : {-1.0f, 1.0f}) {
       const Vec3 root = head.On(side * 78, 55, 1.1f);
       const Vec3 tip = head.On(side * 82, 100, 1.1f) + Vec3{0, -f.H(s.side_length), f.H(0.01f)};
@@ -105,7 +107,7 @@ std::shared_ptr<Mesh> HairMesh(const HairStyle& s, const Build& build, const Det
     }
   // Down the back: a curtain of locks.
   if (s.back_length > 0) {
-    const int count = d.trims ? 7 : 4;
+    const int count = d.trims ? 7 : 2;
     for (int i = 0; i < count; ++i) {
       const float theta = 120 + 120.0f * i / (count - 1);
       const Vec3 root = head.On(theta, 70, 1.08f);
@@ -152,7 +154,7 @@ std::shared_ptr<Mesh> HairMesh(const HairStyle& s, const Build& build, const Det
                 At(back + f.H(Vec3{0, -0.035f - 0.04f * k, -0.025f}), {}, f.H(Vec3{0.024f, 0.03f, 0.022f})));
       break;
     case Tails::Spikes:
-      for (int k = 0; k < (d.trims ? 7 : 4); ++k) {
+      for (int k = 0; k < (d.trims ? 7 : 0); ++k) {
         const float theta = -150 + 50.0f * k;
         const Vec3 root = head.On(theta, 40, 1.08f);
         Lock(locks.Colour(kLock), root, head.On(theta, 55, 1.2f), head.On(theta * 1.02f, 62, 1.38f),

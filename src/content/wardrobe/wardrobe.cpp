@@ -36,12 +36,13 @@ using engine::render::Texture;
 
 constexpr const char* kFigureShader = "figure";
 constexpr int kFaceCount = 14;
+constexpr float kFaceShadeStart = -0.35f;
 
 // Most triangles one part may have at each level. A near person with its line
 // drawn twice stays under 9,000; a far one under 400.
 enum Part { kBody, kHead, kHairPart, kAccessory, kParts };
 constexpr size_t kBudgets[DetailLevels::kLevels][kParts] = {
-    {2600, 500, 900, 400}, {1100, 200, 320, 150}, {250, 40, 90, 0}};
+    {2800, 450, 900, 350}, {1100, 200, 320, 150}, {300, 40, 60, 0}};
 
 using Levels = std::array<MeshHandle, DetailLevels::kLevels>;
 
@@ -107,6 +108,8 @@ Object& Figure(Object& body, const Costume& c, const Build& b, const std::string
   Bones(body, b.height, game);
   Object& face = game.Create("Face", &body);
   auto face_material = std::make_shared<Material>(kFigureShader);
+  // A face is a picture on a ball: its shade starts late, at the cheek's edge.
+  face_material->SetFloat("threshold", kFaceShadeStart);
   Show(face, Cached(Key("head", b, 0), kHead, [&](const Detail& d) { return HeadMesh(b, d); }),
        face_material);
   auto& blink = face.AddComponent<Swap_Tex>();

@@ -61,10 +61,15 @@ MeshHandle Simplified(const Mesh& mesh, size_t max_triangles) {
   const size_t target = max_triangles * 3;
   std::vector<uint32_t> indices(mesh.indices.size());
   const float* positions = &mesh.positions.front().x;
-  // The careful pass keeps borders and seams; the sloppy one welds across
-  // them when the careful one cannot get under the budget.
-  size_t count = meshopt_simplify(indices.data(), mesh.indices.data(), mesh.indices.size(), positions,
-                                  mesh.vertex_count(), sizeof(Vec3), target, 0.02f, 0, nullptr);
+  // The careful pass keeps each part's shape and colours apart, allowed a
+  // larger error each time; only if that cannot get under the budget does the
+  // sloppy one weld across parts.
+  size_t count = indices.size();
+  for (float error : {0.02f, 0.1f, 0.4f, 1.0f}) {
+    count = meshopt_simplify(indices.data(), mesh.indices.data(), mesh.indices.size(), positions,
+                             mesh.vertex_count(), sizeof(Vec3), target, error, 0, nullptr);
+    if (count <= target) break;
+  }
   if (count > target) {
     std::vector<uint32_t> careful(indices.begin(), indices.begin() + static_cast<long>(count));
     float error = 0.01f;
