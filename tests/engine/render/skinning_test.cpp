@@ -96,7 +96,10 @@ TEST(DetailLevels, SimplifiedMeshesKeepToTheBudgetAndKeepTheirBones) {
     EXPECT_GT(small->triangle_count(), budget / 4) << "too little left of the shape";
     ASSERT_EQ(small->bone_weights.size(), small->vertex_count());
     EXPECT_EQ(small->bone_indices.front(), glm::u8vec4(3, 4, 0, 0));
-    EXPECT_LT(Length(small->bounds_max - mesh->bounds_max), 0.3f);
+    // The outline of the shape stays: its extent moves by less than a seventh of its size.
+    const float size = Length(mesh->bounds_max - mesh->bounds_min);
+    EXPECT_LT(Length(small->bounds_max - mesh->bounds_max), size / 7) << budget;
+    EXPECT_LT(Length(small->bounds_min - mesh->bounds_min), size / 7) << budget;
   }
 }
 
