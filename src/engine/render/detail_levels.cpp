@@ -1,5 +1,8 @@
 #include "engine/render/detail_levels.h"
 
+#include <map>
+#include <tuple>
+
 #include <meshoptimizer.h>
 
 #include "engine/render/camera.h"
@@ -59,15 +62,27 @@ void DetailLevels::Choose(float metres) {
 MeshHandle Simplified(const Mesh& mesh, size_t max_triangles) {
   if (mesh.triangle_count() <= max_triangles) return std::make_shared<Mesh>(mesh);
   const size_t target = max_triangles * 3;
-  std::vector<uint32_t> indices(mesh.indices.size());
+  // Seams (a sphere's texture edge, its poles) split vertices that share a
+  // place; welded, they no longer hold the simplifier back.
+  std::vector<uint32_t> welded(mesh.indices.size());
+  {
+    std::vector<uint32_t> canonical(mesh.vertex_count());
+    std::map<std::tuple<float, float, float>, uint32_t> first;
+    for (uint32_t v = 0; v < mesh.vertex_count(); ++v) {
+      const Vec3 p = mesh.positions[v];
+      canonical[v] = first.try_emplace({p.x, p.y, p.z}, v).first->second;
+    }
+    for (size_t i = 0; i < welded.size(); ++i) welded[i] = canonical[mesh.indices[i]];
+  }
+  std::vector<uint32_t> indices(welded.size());
   const float* positions = &mesh.positions.front().x;
   // The careful pass keeps each part's shape and colours apart, allowed a
   // larger error each time; only if that cannot get under the budget does the
   // sloppy one weld across parts.
   size_t count = indices.size();
   for (float error : {0.02f, 0.1f, 0.4f, 1.0f}) {
-    count = meshopt_simplify(indices.data(), mesh.indices.data(), mesh.indices.size(), positions,
-                             mesh.vertex_count(), sizeof(Vec3), target, error, 0, nullptr);
+    count = meshopt_simplify(indices.data(), welded.data(), welded.size(), positions, mesh.vertex_count(),
+                             sizeof(Vec3), target, error, 0, nullptr);
     if (count <= target) break;
   }
   if (count > target) {

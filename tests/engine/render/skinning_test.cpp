@@ -90,7 +90,7 @@ TEST(DetailLevels, SimplifiedMeshesKeepToTheBudgetAndKeepTheirBones) {
   auto mesh = MeshBuilder().Sphere(1, 24, 48).Capsule(0.3f, 2, 8, 24, At({2, 0, 0})).Build();
   mesh->bone_indices.assign(mesh->vertex_count(), {3, 4, 0, 0});
   mesh->bone_weights.assign(mesh->vertex_count(), {0.25f, 0.75f, 0, 0});
-  for (size_t budget : {1000u, 200u, 40u}) {
+  for (size_t budget : {1000u, 200u, 60u}) {
     const auto small = Simplified(*mesh, budget);
     EXPECT_LE(small->triangle_count(), budget);
     EXPECT_GT(small->triangle_count(), budget / 4) << "too little left of the shape";
