@@ -133,6 +133,11 @@ std::map<std::string, Sheet> Sheets() {
       {"leaders", wardrobe::LeaderBodies()},
       {"residents", wardrobe::ResidentBodies()},
       {"officers", wardrobe::OfficerBodies()}};
+  sheets["cat"] = {1, 3, Framing::Head, [](engine::Game& game, Object& o, int) {
+                     game.Instantiate(wardrobe::CatBody()).transform().SetParent(&o.transform(), false);
+                     o.transform().SetPosition(o.transform().position() + Vec3{0, 1.16f, 0});
+                     o.transform().SetEuler({0, 210, 0});
+                   }};
   for (const auto& [name, list] : grown)
     sheets[name] = {static_cast<int>(list.size()), 6, Framing::Body,
                     [list](engine::Game&, Object& o, int n) { OtherFigure(o, list, n, false); }};

@@ -389,3 +389,34 @@ std::shared_ptr<Mesh> HeadMesh(const Build& b, const Detail& d) {
 }
 
 }  // namespace wardrobe
+
+namespace wardrobe {
+
+std::shared_ptr<Mesh> CatMesh(const Detail& d) {
+  // A round toy cat, 0.3 tall, facing +Z: ginger with a cream chest and socks.
+  const Vec4 fur = Hex(0xf39a4a), cream = Hex(0xf6efe0), ink = Hex(0x4a3444), pink = Hex(0xffb4b4);
+  MeshBuilder m;
+  const int rings = d.trims ? 8 : 4, sides = d.trims ? 14 : 6;
+  m.Colour(fur).Sphere(1, rings, sides, At({0, 0.17f, 0}, {}, {0.1f, 0.09f, 0.16f}));
+  m.Colour(fur).Sphere(1, rings, sides, At({0, 0.27f, 0.14f}, {}, {0.085f, 0.075f, 0.075f}));
+  for (float side : {-1.0f, 1.0f}) {
+    m.Colour(fur).Cylinder(0.03f, 0, 0.05f, d.trims ? 6 : 3,
+                           At({side * 0.05f, 0.34f, 0.13f}, {0, 0, side * -15}));
+    for (float z : {0.09f, -0.09f})
+      m.Colour(d.trims ? cream : fur)
+          .Cylinder(0.022f, 0.02f, 0.11f, d.trims ? 6 : 4, At({side * 0.05f, 0.055f, z}));
+    if (d.trims) {
+      m.Colour(pink).Cylinder(0.016f, 0, 0.03f, 4,
+                              At({side * 0.05f, 0.335f, 0.138f}, {0, 0, side * -15}, {1, 1, 0.4f}));
+      m.Colour(ink).Sphere(1, 3, 6, At({side * 0.032f, 0.28f, 0.21f}, {}, {0.011f, 0.016f, 0.006f}));
+    }
+  }
+  if (d.trims) {
+    m.Colour(cream).Sphere(1, 4, 8, At({0, 0.24f, 0.19f}, {}, {0.04f, 0.03f, 0.02f}));
+    m.Colour(pink).Sphere(1, 3, 6, At({0, 0.258f, 0.213f}, {}, Vec3{0.008f}));
+  }
+  Lock(m.Colour(fur), {0, 0.2f, -0.14f}, {0, 0.26f, -0.26f}, {0, 0.38f, -0.22f}, {0.02f, 0.02f}, d);
+  return m.Build();
+}
+
+}  // namespace wardrobe

@@ -49,6 +49,9 @@ std::shared_ptr<Mesh> BodyMesh(const Costume& costume, const Build& build, const
 // The head that carries the face picture: front-facing texture positions.
 std::shared_ptr<Mesh> HeadMesh(const Build& build, const Detail& detail);
 
+// The school cat, not skinned: it moves as one piece.
+std::shared_ptr<Mesh> CatMesh(const Detail& detail);
+
 // The wardrobe's lists.
 std::span<const Costume> PlayerCostumes(bool male);   // 19 female, 9 male
 std::span<const Costume> StudentCostumes(bool male);  // 18 female, 12 male

@@ -229,6 +229,13 @@ std::vector<Template> LeaderBodies() { return Others("Leader", LeaderCostumes(),
 std::vector<Template> ResidentBodies() { return Others("Resident", ResidentCostumes(), false, Holder::None); }
 std::vector<Template> OfficerBodies() { return Others("Officer", OfficerCostumes(), false, Holder::None); }
 
+Template CatBody() {
+  return {"Cat", engine::Vec3{0}, engine::kIdentity, [](Object& cat) {
+            Show(cat, Cached("cat", kBody, [](const Detail& d) { return CatMesh(d); }), FigureMaterial());
+            cat.game().Create("Head", &cat).transform().SetLocalPosition({0, 0.27f, 0.14f});
+          }};
+}
+
 Template HeadParts(bool male, float height) {
   return {male ? "HeadPartsMale" : "HeadPartsFemale", engine::Vec3{0}, engine::kIdentity,
           [male, height](Object& parts) { DressHead(parts.AddComponent<PlayerBoneHead>(), male, height); }};

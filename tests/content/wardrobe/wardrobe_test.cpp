@@ -136,6 +136,10 @@ TEST(Wardrobe, PeopleKeepToTheirTriangleBudgets) {
       EXPECT_LE(Triangles(body, 2), budgets[2]) << t.name;
       game.Destroy(body);
     }
+  Object& cat = game.Instantiate(CatBody());
+  EXPECT_LE(Triangles(cat, 0), budgets[0]);
+  EXPECT_LE(Triangles(cat, 2), budgets[2]);
+  EXPECT_GT(Triangles(cat, 2), 20);
   SaveData::HairNo_Female = saved_hair;
   SaveData::HatNo_Female = saved_hat;
 }
