@@ -305,7 +305,16 @@ void Top(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {
       m.Colour(p.accent).Tube(Torso(f, b, 0.011f, 0.54f, 0.56f), d.sides);
       break;
     case Front::Apron:
-      m.Colour(p.accent).Box(f.H(Vec3{0.1f, 0.26f, 0.006f}), At(f.H(Vec3{0, 0.5f, 0.062f})));
+      // A bib and skirt of cloth that follows the body's front, with straps to the shoulders.
+      m.Colour(p.accent).RoundedBox(f.H(Vec3{0.085f, 0.1f, 0.008f}), f.H(0.003f), 1,
+                                    At(f.H(Vec3{0, 0.62f, chest + 0.008f})));
+      m.Colour(p.accent).Tube(
+          std::vector<CrossSection>{{f.H(Vec3{0, 0.57f, 0.004f}), f.H(Vec2{0.07f, 0.056f})},
+                                    {f.H(Vec3{0, 0.4f, 0.012f}), f.H(Vec2{0.088f, 0.07f})}},
+          d.sides);
+      for (const Side& s : kSides)
+        Lock(m, f.H(Vec3{s.x * 0.04f, 0.665f, chest + 0.006f}), f.H(Vec3{s.x * 0.05f, 0.745f, 0.02f}),
+             f.H(Vec3{s.x * 0.05f, 0.72f, -0.045f}), f.H(Vec2{0.008f, 0.003f}), d);
       break;
     case Front::Plain:
       break;

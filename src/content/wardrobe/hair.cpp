@@ -49,7 +49,7 @@ const HairStyle kMale[] = {
     {"spiky", 48, 102, 6, 0.045f, 0.04f, 0.0f, Tails::Spikes, true},
     {"neat short", 44, 100, 5, 0.03f, 0.03f, 0.0f},
     {"shaggy", 56, 110, 8, 0.06f, 0.08f, 0.0f},
-    {"buzz", 30, 98, 0, 0.0f, 0.0f, 0.0f},
+    {"buzz", 50, 104, 0, 0.0f, 0.0f, 0.0f},
     {"swept fringe", 50, 104, 4, 0.065f, 0.05f, 0.0f, Tails::None, true},
     {"tied back", 46, 106, 5, 0.04f, 0.06f, 0.0f, Tails::Pony},
     {"curly top", 40, 102, 7, 0.035f, 0.03f, 0.0f, Tails::Bun},
