@@ -272,7 +272,10 @@ int main(int argc, char** argv) {
     }
     const std::string path = out + "/clip_" + clip + ".png";
     const auto controller = ClipController(clip);
-    auto build = [](engine::Game&, Object& o, int) { PlayerFigure(o, 0, 0); };
+    auto build = [](engine::Game&, Object& o, int) {
+      Dress(0, 0, 0, 0, 8, 21, 0);
+      PlayerFigure(o, 0, 0);
+    };
     // Each figure stops at its own moment of the clip, seen from the side.
     auto pose = [&](Object& o, int n) {
       o.transform().SetEuler({0, 90, 0});

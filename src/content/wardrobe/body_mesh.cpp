@@ -158,8 +158,10 @@ void Legs(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {
 void Bottoms(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {
   const Vec4 colour = c.colours.bottom;
   MeshBuilder m;
-  // Shorts are the base of every bottom: skirts are closed underneath.
-  const float shorts_hem = c.bottom == Bottom::Skirt ? 0.41f : (c.bottom == Bottom::Shorts ? c.hem : 0.04f);
+  // Shorts are the base of every bottom: skirts are closed underneath, to just
+  // above the hem, so a seated lap shows cloth.
+  const float shorts_hem =
+      c.bottom == Bottom::Skirt ? c.hem + 0.05f : (c.bottom == Bottom::Shorts ? c.hem : 0.04f);
   const float grow = c.bottom == Bottom::Trousers ? 0.009f : 0.006f;
   m.Colour(colour).Tube(Torso(f, b, 0.004f, 0.44f, 0.56f), d.sides);
   f.Add(m, {Bone::Hips, Bone::Spine});
@@ -190,7 +192,14 @@ void Bottoms(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {
       skirt->colours[v] = colour * (std::sin(angle * 8) > 0 ? Vec4{1} : Vec4{0.86f, 0.86f, 0.92f, 1});
     }
   m.Merge(*skirt);
-  f.Add(m, {Bone::Hips, Bone::SkirtFront, Bone::SkirtBack, Bone::SkirtL, Bone::SkirtR});
+  // The thighs carry the hem along when the legs come up, as in a seat.
+  // Only the hem: the waist stays with the hips.
+  const float lap = f.H(0.4f);
+  f.Add(
+      m,
+      {Bone::Hips, Bone::SkirtFront, Bone::SkirtBack, Bone::SkirtL, Bone::SkirtR, Bone::UpperLegL,
+       Bone::UpperLegR},
+      [lap](Vec3 p, Bone bone) { return p.y < lap || (bone != Bone::UpperLegL && bone != Bone::UpperLegR); });
 }
 
 void Top(FigureMesh& f, const Costume& c, const Detail& d, const Build& b) {

@@ -80,12 +80,19 @@ void FigureMesh::Add(MeshBuilder& parts, std::initializer_list<Bone> bones) {
   Append(*built, std::span<const Bone>(bones.begin(), bones.size()));
 }
 
+void FigureMesh::Add(MeshBuilder& parts, std::initializer_list<Bone> bones,
+                     const std::function<bool(Vec3, Bone)>& allowed) {
+  const auto built = parts.Build();
+  Append(*built, std::span<const Bone>(bones.begin(), bones.size()), allowed);
+}
+
 void FigureMesh::AddRigid(MeshBuilder& parts, Bone bone) {
   const auto built = parts.Build();
   Append(*built, std::span<const Bone>(&bone, 1));
 }
 
-void FigureMesh::Append(const Mesh& part, std::span<const Bone> bones) {
+void FigureMesh::Append(const Mesh& part, std::span<const Bone> bones,
+                        const std::function<bool(Vec3, Bone)>& allowed) {
   const auto base = static_cast<uint32_t>(mesh_.positions.size());
   for (size_t v = 0; v < part.positions.size(); ++v) {
     const Vec3 p = part.positions[v];
@@ -97,6 +104,7 @@ void FigureMesh::Append(const Mesh& part, std::span<const Bone> bones) {
     std::array<std::pair<float, Bone>, 4> best;
     best.fill({0.0f, bones.front()});
     for (Bone b : bones) {
+      if (allowed && !allowed(p, b)) continue;
       const float w = std::pow(1.0f / (SegmentDistance(p, At(b), Tip(b)) + kBlendReach), kFalloff);
       auto weakest = std::min_element(best.begin(), best.end());
       if (w > weakest->first) *weakest = {w, b};

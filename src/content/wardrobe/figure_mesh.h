@@ -4,6 +4,7 @@
 // limbs and torso blend smoothly at the joints. Everything is built in the
 // body's model space at rest, feet at y 0, facing +Z.
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -54,6 +55,9 @@ class FigureMesh {
 
   // Moves the builder's parts in, each vertex shared among `bones` by nearness.
   void Add(MeshBuilder& parts, std::initializer_list<Bone> bones);
+  // As Add, but a vertex takes only the bones that `allowed` lets it.
+  void Add(MeshBuilder& parts, std::initializer_list<Bone> bones,
+           const std::function<bool(Vec3, Bone)>& allowed);
   // Moves the builder's parts in, following one bone only.
   void AddRigid(MeshBuilder& parts, Bone bone);
   std::shared_ptr<Mesh> Build();
@@ -61,7 +65,8 @@ class FigureMesh {
  private:
   // Where the bone's segment ends: its child, or a short way on for the last ones.
   Vec3 Tip(Bone b) const;
-  void Append(const Mesh& part, std::span<const Bone> bones);
+  void Append(const Mesh& part, std::span<const Bone> bones,
+              const std::function<bool(Vec3, Bone)>& allowed = nullptr);
 
   engine::Skeleton skeleton_;
   Mesh mesh_;
