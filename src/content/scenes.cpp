@@ -4,12 +4,14 @@
 #include "content/front/front_scenes.h"
 #include "content/front/menu_scenes.h"
 #include "content/front/slot_scene.h"
+#include "content/wardrobe/wardrobe.h"
 #include "content/world/world_scene.h"
 #include "engine/scene/game.h"
 
 namespace content {
 
 void RegisterScenes(engine::Game& game) {
+  wardrobe::Install();  // every figure in every scene dresses from it
   game.RegisterScene("boot", BuildBoot);
   game.RegisterScene("logo", BuildLogo);
   game.RegisterScene("title", BuildTitle);

@@ -6,4 +6,6 @@
 class EditCanvas final : public engine::Component {
  public:
   static inline bool bTimeFaster = false;  // the faster day
+  static inline bool bOutline = true;      // the ink line around people
+  static inline bool bHairPhysics = true;  // hair that swings
 };

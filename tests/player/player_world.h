@@ -10,17 +10,29 @@
 
 #include "core/save/save_data.h"
 #include "engine/animation/animation_system.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
+#include "player/animation/player_animator.h"
 #include "player/body/player_model.h"
 #include "player/camera/camera_mode.h"
 #include "player/camera/orbit_cam.h"
 #include "player/input/pad.h"
 #include "player/tps_player.h"
+
+// A plain body: the animation controller and the named parts the controller binds.
+inline engine::Template PlainBody() {
+  return {
+      "Body", engine::Vec3{0}, engine::kIdentity, [](engine::Object& body) {
+        body.AddComponent<engine::Animator>(PlayerAnimatorController());
+        for (const char* part : {"Head", "RightHand", "LeftHand", "rightFoot_trigger", "leftFoot_trigger"})
+          body.game().Create(part, &body);
+      }};
+}
 
 class PlayerWorld : public ::testing::Test {
  protected:
@@ -34,6 +46,7 @@ class PlayerWorld : public ::testing::Test {
     SaveData::BodyNo_Female = 21;
     SaveData::WeponNo = 0;
     Pad::Clear();
+    PlayerModel::SetStock({PlainBody()}, {PlainBody()});
     input = &game.AddSystem(std::make_unique<engine::input::Input>());
     world = &game.AddSystem(std::make_unique<engine::PhysicsWorld>());
     game.AddSystem(std::make_unique<engine::AnimationSystem>());

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/render/skinning.h"
 #include "engine/scene/object.h"
 
 namespace engine::render {
 
 Mat4 MeshRenderer::DrawMatrix(float physics_blend) const {
-  const Object& self = object();
+  // A skinned mesh is drawn in the model space of the body that poses it.
+  const SkinBinding skin = FindSkin(*this);
+  const Object& self = skin.owner ? *skin.owner : object();
   for (const Object* o = &self; o; o = o->parent())
     if (const auto* source = o->GetComponent<DrawPoseSource>()) {
       // Carry this object's offset from the source along with the source's blended pose.

@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_gpu.h"
+#include "engine/render/render_skin.h"
 #include "engine/scene/game.h"
 
 namespace engine::render {
@@ -144,6 +145,7 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
     const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(program->at.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
     glUniform1f(program->at.opacity, 1 - item.renderer->see_through);
+    BindSkin(*program, *item.renderer);
     // A mirrored placement turns the winding round.
     const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);

@@ -149,6 +149,7 @@ GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source) {
     at.time = locate("u_time");
     at.shadow_map = locate("u_shadow_map"), at.shadow_matrix = locate("u_shadow_matrix");
     at.shadow_strength = locate("u_shadow_strength");
+    at.skinned = locate("u_skinned"), at.bones = locate("u_bones");
     for (const ShaderProperty& p : source.properties) {
       const std::string uniform = "u_" + p.name;
       program.properties.emplace_back(locate(uniform.c_str()), locate((uniform + "_st").c_str()));

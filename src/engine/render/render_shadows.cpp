@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_gpu.h"
+#include "engine/render/render_skin.h"
 #include "engine/scene/game.h"
 
 namespace engine::render {
@@ -64,6 +65,7 @@ void RenderSystem::DrawShadows(Game& game, const std::vector<Drawable>& drawable
     if (!r->cast_shadows || r->see_through > 0 || !volume.Contains(Vec3(sphere), sphere.w)) continue;
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
     glUniformMatrix4fv(program->at.model, 1, GL_FALSE, glm::value_ptr(model));
+    BindSkin(*program, *r);
     const GpuMesh& mesh = gpu.MeshFor(r->mesh);
     glBindVertexArray(mesh.vertex_array);
     glDrawElements(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr);

@@ -5,6 +5,19 @@
 namespace engine::render {
 namespace {
 
+// Skinned meshes blend up to four bone matrices per vertex; others pass through.
+constexpr std::string_view kSkin = R"(
+layout(location = 4) in uvec4 a_bone_indices;
+layout(location = 5) in vec4 a_bone_weights;
+uniform int u_skinned;
+uniform mat4 u_bones[32];
+mat4 SkinMatrix() {
+  if (u_skinned == 0) return mat4(1.0);
+  return a_bone_weights.x * u_bones[a_bone_indices.x] + a_bone_weights.y * u_bones[a_bone_indices.y] +
+         a_bone_weights.z * u_bones[a_bone_indices.z] + a_bone_weights.w * u_bones[a_bone_indices.w];
+}
+)";
+
 constexpr std::string_view kSurfaceVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -18,9 +31,10 @@ out vec3 v_normal;
 out vec4 v_colour;
 out vec2 v_uv;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  mat4 skin = SkinMatrix();
+  vec4 world = u_model * (skin * vec4(a_position, 1.0));
   v_world = world.xyz;
-  v_normal = normalize(u_normal_matrix * a_normal);
+  v_normal = normalize(u_normal_matrix * (mat3(skin) * a_normal));
   v_colour = a_colour;
   v_uv = a_uv;
   gl_Position = u_view_projection * world;
@@ -120,9 +134,10 @@ uniform vec3 u_camera_position;
 uniform float u_width;
 out vec3 v_world;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  mat4 skin = SkinMatrix();
+  vec4 world = u_model * (skin * vec4(a_position, 1.0));
   float grow = clamp(distance(world.xyz, u_camera_position) / 10.0, 0.25, 4.0);
-  world.xyz += normalize(u_normal_matrix * a_outline_normal) * u_width * grow;
+  world.xyz += normalize(u_normal_matrix * (mat3(skin) * a_outline_normal)) * u_width * grow;
   v_world = world.xyz;
   gl_Position = u_view_projection * world;
 }
@@ -185,7 +200,7 @@ std::map<std::string, ShaderSource, std::less<>>& Library() {
          {{"colour", kWhite}, {"texture", TextureSlot{}}, {"fog", 1}}});
     add({"outline",
          ShaderKind::Surface,
-         std::string(kOutlineVertex),
+         std::string(kSkin) + std::string(kOutlineVertex),
          fog + std::string(kOutlineFragment),
          {{"colour", kInk}, {"width", 0.05f}}});
     add({"depth", ShaderKind::Surface, "", std::string(kDepthFragment), {}});
@@ -221,7 +236,10 @@ void RegisterShader(ShaderSource source) {
   Library()[name] = std::move(source);
 }
 
-std::string_view SurfaceVertexStage() { return kSurfaceVertex; }
+std::string_view SurfaceVertexStage() {
+  static const std::string stage = std::string(kSkin) + std::string(kSurfaceVertex);
+  return stage;
+}
 std::string_view ScreenVertexStage() { return kScreenVertex; }
 
 }  // namespace engine::render

@@ -1,0 +1,41 @@
+#pragma once
+// Three detail levels of one renderer's mesh, picked by distance from the main
+// camera after each frame's camera move, with the ink line only on the nearest.
+// Triangles are what a crowd costs, so a person far away is a few hundred.
+
+#include <array>
+#include <cstddef>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine::render {
+
+class DetailLevels final : public Component {
+ public:
+  static constexpr int kLevels = 3;
+  static constexpr int kNear = 0, kMiddle = 1, kFar = 2;
+
+  // Nearest first; an empty level draws nothing there (a ribbon too small to see).
+  std::array<MeshHandle, kLevels> meshes;
+  // Metres from the camera beyond which the middle and the far mesh show.
+  std::array<float, kLevels - 1> distances{7, 22};
+  // Whether the nearest level draws its ink line; the others never do.
+  bool outline_near = true;
+
+  int level() const { return level_; }
+  // Shows the level for a camera `metres` away.
+  void Choose(float metres);
+
+ private:
+  void OnStart() override;
+  void OnAfterFrame(float dt) override;
+
+  int level_ = -1;
+};
+
+// A copy of `mesh` with at most `max_triangles` triangles, as close to the
+// original shape as the budget allows, keeping colours, uvs and bone weights.
+MeshHandle Simplified(const Mesh& mesh, size_t max_triangles);
+
+}  // namespace engine::render

@@ -1,0 +1,42 @@
+#include "engine/render/skinning.h"
+
+#include <algorithm>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_skin.h"
+#include "engine/scene/object.h"
+
+namespace engine::render {
+
+SkinBinding FindSkin(const MeshRenderer& renderer) {
+  if (!renderer.mesh || !renderer.mesh->skinned()) return {};
+  for (const Object* o = &renderer.object(); o; o = o->parent())
+    for (const auto& c : o->components())
+      if (const auto* source = dynamic_cast<const SkinSource*>(c.get())) return {source, o};
+  return {};
+}
+
+Vec3 SkinnedPosition(std::span<const Mat4> skin, Vec3 rest, glm::u8vec4 bones, Vec4 weights) {
+  Vec3 out{0};
+  for (int k = 0; k < 4; ++k)
+    if (weights[k] > 0 && bones[k] < skin.size()) out += weights[k] * Vec3(skin[bones[k]] * Vec4(rest, 1));
+  return out;
+}
+
+void BindSkin(const GpuProgram& program, const MeshRenderer& renderer) {
+  if (program.at.skinned < 0) return;
+  const SkinBinding skin = FindSkin(renderer);
+  const std::span<const Mat4> matrices = skin.source ? skin.source->SkinMatrices() : std::span<const Mat4>{};
+  if (matrices.empty()) {
+    glUniform1i(program.at.skinned, 0);
+    return;
+  }
+  glUniform1i(program.at.skinned, 1);
+  const auto count = static_cast<GLsizei>(std::min<size_t>(matrices.size(), kMaxSkinBones));
+  glUniformMatrix4fv(program.at.bones, count, GL_FALSE, glm::value_ptr(matrices.front()));
+}
+
+}  // namespace engine::render
