@@ -84,6 +84,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
@@ -216,7 +218,9 @@ GpuProgram* RenderSystem::Gpu::UseMaterial(const Material& material, int first_u
   int unit = first_unit;
   const auto& properties = material.source().properties;
   for (size_t i = 0; i < properties.size() && i < program.properties.size(); ++i) {
-    const auto [location, st_location] = program.properties[i];
+    // Plain copies, since older compilers let no lambda capture a structured binding.
+    const auto location = program.properties[i].first;
+    const auto st_location = program.properties[i].second;
     std::visit(
         Overloaded{[&](float f) { glUniform1f(location, f); }, [&](int n) { glUniform1i(location, n); },
                    [&](const Vec4& c) { glUniform4fv(location, 1, glm::value_ptr(c)); },
