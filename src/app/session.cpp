@@ -73,6 +73,16 @@ void FindAssets() {
   setenv("WENDALOO_ASSETS", folder.c_str(), 1);
 }
 
+// Without its baked assets the game has no people, sounds or faces: say so once, before anything opens.
+void CheckAssets() {
+  const char* set = std::getenv("WENDALOO_ASSETS");
+  const std::filesystem::path folder = set && *set ? set : "assets";
+  std::error_code ec;
+  if (!std::filesystem::exists(folder / "data" / "students.json", ec))
+    throw std::runtime_error("The game's assets are missing from " + folder.string() +
+                             "; build them with ./play (or cmake --build build).");
+}
+
 }  // namespace
 
 struct Session::Events {
@@ -83,6 +93,7 @@ struct Session::Events {
 Session::Session(const SessionOptions& options) : events_(std::make_unique<Events>()) {
   if (options.hidden) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   FindAssets();
+  CheckAssets();
   data_dir_ = ChooseDataFolder(options.data_dir);
   engine::SetDataFolder(data_dir_);
   engine::Preferences::Reload();
