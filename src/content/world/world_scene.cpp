@@ -6,6 +6,7 @@
 #include "characters/student_mgr.h"
 #include "content/props.h"
 #include "content/world/game_over_screen.h"
+#include "content/world/hud.h"
 #include "content/world/player_rig.h"
 #include "content/world/school_front.h"
 #include "content/world/sky.h"
@@ -66,11 +67,9 @@ void BuildWorld(engine::Game& game) {
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   game.Create("StudentMgr").AddComponent<StudentMgr>();
   town::BuildClockDisplay(game);
-  game.Create("Canvas_UI").AddComponent<NoticeUI>();
-  game.Create("CanvasScript").AddComponent<EditCanvas>();
-
   auto& day = game.Create("GameMgr").AddComponent<GameMgr>();
   day.GameOverCanvas = &BuildGameOverScreen(game, day);
+  BuildHud(game, game.Find("Canvas_Controls"), day.GameOverCanvas.get());
   day.ChaimuPos = &game.Create("Chaimu");
   day.ChaimuPos->transform().SetPosition({-57, 12, -38});
   day.Fadein = game.FindWithTag("MainCamera")->GetComponent<FadeinShader>();

@@ -47,7 +47,7 @@ void DetailLevels::OnAfterFrame(float) {
 
 void DetailLevels::Choose(float metres) {
   int wanted = kNear;
-  while (wanted < kLevels - 1 && metres > distances[wanted]) ++wanted;
+  while (wanted < kLevels - 1 && metres > distances[wanted] * distance_bias) ++wanted;
   auto* renderer = object().GetComponent<MeshRenderer>();
   if (!renderer) return;
   // A material with an "_Outline" width of 0 has its line switched off.

@@ -22,6 +22,8 @@ class DetailLevels final : public Component {
   std::array<float, kLevels - 1> distances{7, 22};
   // Whether the nearest level draws its ink line; the others never do.
   bool outline_near = true;
+  // Scales every renderer's switch distances: the graphics level's detail setting.
+  static inline float distance_bias = 1;
 
   int level() const { return level_; }
   // Shows the level for a camera `metres` away.

@@ -44,6 +44,8 @@ class UiSystem final : public System, public render::Overlay {
   // Whether a control has the text focus or is held down by a finger: a tap
   // on the world meanwhile is not the user's aim.
   bool control_selected() const;
+  // Fingers (or mouse buttons) down on the screen now.
+  size_t finger_count() const { return fingers_.size(); }
 
   // ---- what a finger could use now
   std::vector<std::string> VisibleControls();
