@@ -62,12 +62,14 @@ void CharacterSelect::SetCostume(int no) {
 void CharacterSelect::SetHair(int no) {
   Global::PlaySe(game(), kSelectSound);
   *gender_.hair = no;
-  if (!playerModel) return;
-  playerModel->SetHair(no);
-  playerModel->SetHairColor(*gender_.hair_color);
+  if (playerModel) {
+    playerModel->SetHair(no);
+    playerModel->SetHairColor(*gender_.hair_color);
+  }
+  // The colour is the look's, figure or none.
   if (no == gender_.forced_color_hair) {
     *gender_.hair_color = kForcedColor;
-    playerModel->SetHairColor(kForcedColor);
+    if (playerModel) playerModel->SetHairColor(kForcedColor);
   }
 }
 
