@@ -71,9 +71,11 @@ void BuildTitle(engine::Game& game) {
   const engine::Transform& eye = main_camera.transform();
   BuildTitleSlides(game, *main_camera.GetComponent<engine::render::Camera>());
   engine::Object& canvas = ui::MakeCanvas(game, "Canvas");
-  ui::MakeLabel(canvas, "Title", "Wendaloo", {{0.5f, 1}, {0, -75}, {700, 120}}, 96, ui::palette::kNavy);
-  TwoLanguageLabel(canvas, "Subtitle", "A school, its town, and you", "一所学校，一座小镇，还有你",
-                   {{0.5f, 1}, {0, -150}, {700, 50}}, 32);
+  ui::MakeLabel(canvas, "Title", "Wendaloo", {{0.5f, 1}, {0, -36}, {700, 120}}, 96, ui::palette::kNavy);
+  // On a narrow screen the line falls over the school: a card keeps it legible.
+  ui::Image& tagline = Card(canvas, "Tagline", {{0.5f, 1}, {0, -150}, {560, 54}});
+  TwoLanguageLabel(tagline.object(), "Subtitle", "A school, its town, and you", "一所学校，一座小镇，还有你",
+                   {{0.5f, 0.5f}, {0, 0}, {520, 46}}, 30);
 
   auto& title = game.Create("TitleScript").AddComponent<TitleScript>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
@@ -105,8 +107,9 @@ void BuildTitle(engine::Game& game) {
   ui::Button& sound = PictureButton(canvas, "SetSound", title.sprit1, {{1, 1}, {-60, -60}, {80, 80}},
                                     [&title] { title.SetSound(); });
   title.Soundbtn = sound.object().FindDeep("Picture", true)->GetComponent<ui::Image>();
+  // Beside the sound switch, in the sky: at the left it would hide the clock tower.
   Action(
-      canvas, "OnClickExit", "Quit", "退出", {{0, 1}, {90, -60}, {140, 72}},
+      canvas, "OnClickExit", "Quit", "退出", {{1, 1}, {-190, -60}, {140, 72}},
       [&title] { title.OnClickExit(); }, ui::palette::kBrick);
   // A link the publisher left empty has no button.
   const struct {
