@@ -38,14 +38,6 @@ constexpr float kFigureSpread = 2.0f;    // either side of the middle
 constexpr float kFigureRadius = 0.4f;
 constexpr float kFigureHeight = 1.7f;
 
-// The black that the scene loader fades in over everything.
-ui::Image& Curtain(engine::Game& game) {
-  engine::Object& canvas = ui::MakeCanvas(game, "Curtain", 100);
-  ui::Image& black = ui::MakePanel(canvas, "Black", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0, 0, 0, 0});
-  black.object().SetActive(false);
-  return black;
-}
-
 }  // namespace
 
 void BuildBoot(engine::Game& game) { game.Create("Boot").AddComponent<ResolutionChange>(); }
@@ -80,7 +72,7 @@ void BuildTitle(engine::Game& game) {
   auto& title = game.Create("TitleScript").AddComponent<TitleScript>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
-  loader.curtain = &Curtain(game);
+  loader.curtain = &LoadingCurtain(game);
   title.loadscene = &loader;
   title.links = PublisherLinks();
 

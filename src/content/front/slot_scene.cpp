@@ -34,6 +34,8 @@ void BuildSlots(engine::Game& game) {
   auto& s = game.Create("SaveDisplay").AddComponent<SaveDisplay>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
+  // Once play is chosen the slot must not change under the fade.
+  loader.curtain = &LoadingCurtain(game);
   // The two figures stand side by side in the middle of the view.
   const struct {
     const char* name;

@@ -113,10 +113,13 @@ void CharacterSelect::UnLock() {
   const Kind kinds[] = {{gender_.unlock_hair, &LockListHair},
                         {gender_.unlock_megane, &LockListMegane},
                         {gender_.unlock_uniform, &LockListUniform}};
+  // An item beyond the flags or the screen's lock list is none to unlock.
   if (CanvasVideo::Mode >= 0 && CanvasVideo::Mode < 3 && no >= 0 && no < SaveData::kEntries) {
     const Kind& kind = kinds[CanvasVideo::Mode];
-    (*kind.flags)[static_cast<size_t>(no)] = true;
-    if (static_cast<size_t>(no) < kind.markers->size()) Show((*kind.markers)[static_cast<size_t>(no)], false);
+    if (static_cast<size_t>(no) < kind.markers->size()) {
+      (*kind.flags)[static_cast<size_t>(no)] = true;
+      Show((*kind.markers)[static_cast<size_t>(no)], false);
+    }
   }
   AdmobController::bRewardEnd = false;
   ExitVideoCanvas();

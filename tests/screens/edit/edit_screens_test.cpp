@@ -20,9 +20,11 @@ TEST(EditScreens, ARewardWaitingWhenTheScreenOpensUnlocksOnItsFirstFrame) {
     bool female;
     int index, mode;
     SaveData::Flags* unlocked;
+    bool unlocks = true;
   } cases[] = {{true, 0, 0, &SaveData::bUnlockFemaleHair},  // no dialog since the program started
                {false, 4, 1, &SaveData::bUnlockMaleMegane},
-               {true, 6, 2, &SaveData::bUnlockFemaleUniform}};
+               {true, 6, 2, &SaveData::bUnlockFemaleUniform},
+               {true, 9, 0, &SaveData::bUnlockFemaleHair, false}};  // beyond the screen's locks
   for (const auto& c : cases) {
     engine::Game game;
     engine::Object& screen = game.Create("Screen");
@@ -33,15 +35,15 @@ TEST(EditScreens, ARewardWaitingWhenTheScreenOpensUnlocksOnItsFirstFrame) {
                                                       : c.mode == 1 ? edit.LockListMegane
                                                                     : edit.LockListUniform;
     locks.resize(8);
-    locks[static_cast<size_t>(c.index)] = &marker;
+    if (c.unlocks) locks[static_cast<size_t>(c.index)] = &marker;
     *c.unlocked = {};
     CanvasVideo::Index = c.index;
     CanvasVideo::Mode = c.mode;
     AdmobController::bRewardEnd = true;
 
     game.Frame(1.0f / 60);
-    EXPECT_TRUE((*c.unlocked)[static_cast<size_t>(c.index)]) << c.index;
-    EXPECT_FALSE(marker.active_self()) << c.index;
+    EXPECT_EQ((*c.unlocked)[static_cast<size_t>(c.index)], c.unlocks) << c.index;
+    EXPECT_EQ(marker.active_self(), !c.unlocks) << c.index;
     EXPECT_FALSE(AdmobController::bRewardEnd) << "the reward was not taken";
     *c.unlocked = {};
   }
