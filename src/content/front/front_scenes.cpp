@@ -54,8 +54,8 @@ void BuildLogo(engine::Game& game) {
   engine::Object& canvas = ui::MakeCanvas(game, "Logo");
   ui::MakePanel(canvas, "Sky", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, ui::palette::kSky);
   ui::MakeLabel(canvas, "Name", "Wendaloo", {{0.5f, 0.5f}, {0, 20}, {900, 160}}, 110, ui::palette::kCream);
-  // Reads the stored progress, then opens the title.
-  game.Create("SaveData").AddComponent<SaveData>();
+  // Reads the stored progress a moment later, then opens the title.
+  game.Create("Logo").AddComponent<LogoScreen>();
 }
 
 void BuildTitle(engine::Game& game) {
