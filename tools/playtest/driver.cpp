@@ -290,7 +290,10 @@ void Driver::Monkey(float seconds) {
   for (float t = 0; t < seconds && !game_quit(); t += frame_) {
     const int roll = chance.Range(0, 20);
     if (roll == 0) {
+      // The figures that answer taps are as much in reach as the buttons.
       auto controls = session_.ui().VisibleControls();
+      const auto models = session_.ui().VisibleModels();
+      controls.insert(controls.end(), models.begin(), models.end());
       std::erase_if(controls, [](const std::string& n) {
         return n.find("Exit") != std::string::npos || n.find("Quit") != std::string::npos;
       });

@@ -92,8 +92,10 @@ void BuildEdit(engine::Game& game, CharacterSelect& screen, int gender) {
   screen.playerModel = &game.Create("PlayerModel").AddComponent<PlayerModel>();
 
   engine::Object& canvas = ui::MakeCanvas(game, "Canvas");
-  TwoLanguageLabel(canvas, "Heading", gender == 0 ? "Dress her" : "Dress him",
-                   gender == 0 ? "打扮女生" : "打扮男生", {{0, 1}, {40, -40}, {420, 70}}, 44,
+  // The heading stands over the school, on a card so that it reads.
+  ui::Image& heading = Card(canvas, "HeadingCard", {{0, 1}, {30, -30}, {320, 76}});
+  TwoLanguageLabel(heading.object(), "Heading", gender == 0 ? "Dress her" : "Dress him",
+                   gender == 0 ? "打扮女生" : "打扮男生", {{0.5f, 0.5f}, {0, 0}, {290, 64}}, 44,
                    ui::palette::kNavy);
   ui::Image& card = Card(canvas, "Wardrobe", {{1, 0.5f}, {-20, -10}, {600, 640}});
   std::vector<engine::Object*> pages;
@@ -104,11 +106,14 @@ void BuildEdit(engine::Game& game, CharacterSelect& screen, int gender) {
                                     icons::WardrobeItem(list.kind, gender, list.first + (t == 5 ? 4 : 0)),
                                     {{0, 1}, {20.0f + t * 81, -16}, {76, 76}}, nullptr, ui::palette::kSand);
     tabs.push_back(&tab);
+    // The caption sits above the list, not in it, where the list's clip would cut it.
+    engine::Object& page =
+        ui::MakeNode(card.object(), fmt::format("Page({})", t), {{0.5f, 0}, {0, 20}, {570, 522}});
+    pages.push_back(&page);
+    TwoLanguageLabel(page, "Caption", list.english, list.chinese, {{0.5f, 1}, {0, -4}, {300, 44}}, 28,
+                     ui::palette::kNavy);
     ui::ScrollList& scroll =
-        ui::MakeScrollList(card.object(), fmt::format("List({})", t), {{0.5f, 0}, {0, 20}, {570, 470}});
-    pages.push_back(&scroll.object());
-    TwoLanguageLabel(scroll.object(), "Caption", list.english, list.chinese, {{0.5f, 1}, {0, 44}, {300, 40}},
-                     26);
+        ui::MakeScrollList(page, fmt::format("List({})", t), {{0.5f, 0}, {0, 0}, {570, 470}});
     const int count = gender == 0 ? list.count_female : list.count_male;
     for (int row = 0; row * kColumns < count; ++row) {
       engine::Object& r = ui::MakeNode(scroll.content->object(), "Row", {{0.5f, 1}, {0, 0}, {550, kItem}});

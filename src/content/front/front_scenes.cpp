@@ -38,14 +38,6 @@ constexpr float kFigureSpread = 2.0f;    // either side of the middle
 constexpr float kFigureRadius = 0.4f;
 constexpr float kFigureHeight = 1.7f;
 
-// The black that the scene loader fades in over everything.
-ui::Image& Curtain(engine::Game& game) {
-  engine::Object& canvas = ui::MakeCanvas(game, "Curtain", 100);
-  ui::Image& black = ui::MakePanel(canvas, "Black", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0, 0, 0, 0});
-  black.object().SetActive(false);
-  return black;
-}
-
 }  // namespace
 
 void BuildBoot(engine::Game& game) { game.Create("Boot").AddComponent<ResolutionChange>(); }
@@ -62,8 +54,8 @@ void BuildLogo(engine::Game& game) {
   engine::Object& canvas = ui::MakeCanvas(game, "Logo");
   ui::MakePanel(canvas, "Sky", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, ui::palette::kSky);
   ui::MakeLabel(canvas, "Name", "Wendaloo", {{0.5f, 0.5f}, {0, 20}, {900, 160}}, 110, ui::palette::kCream);
-  // Reads the stored progress, then opens the title.
-  game.Create("SaveData").AddComponent<SaveData>();
+  // Reads the stored progress a moment later, then opens the title.
+  game.Create("Logo").AddComponent<LogoScreen>();
 }
 
 void BuildTitle(engine::Game& game) {
@@ -71,14 +63,16 @@ void BuildTitle(engine::Game& game) {
   const engine::Transform& eye = main_camera.transform();
   BuildTitleSlides(game, *main_camera.GetComponent<engine::render::Camera>());
   engine::Object& canvas = ui::MakeCanvas(game, "Canvas");
-  ui::MakeLabel(canvas, "Title", "Wendaloo", {{0.5f, 1}, {0, -75}, {700, 120}}, 96, ui::palette::kNavy);
-  TwoLanguageLabel(canvas, "Subtitle", "A school, its town, and you", "一所学校，一座小镇，还有你",
-                   {{0.5f, 1}, {0, -150}, {700, 50}}, 32);
+  ui::MakeLabel(canvas, "Title", "Wendaloo", {{0.5f, 1}, {0, -36}, {700, 120}}, 96, ui::palette::kNavy);
+  // On a narrow screen the line falls over the school: a card keeps it legible.
+  ui::Image& tagline = Card(canvas, "Tagline", {{0.5f, 1}, {0, -150}, {560, 54}});
+  TwoLanguageLabel(tagline.object(), "Subtitle", "A school, its town, and you", "一所学校，一座小镇，还有你",
+                   {{0.5f, 0.5f}, {0, 0}, {520, 46}}, 30);
 
   auto& title = game.Create("TitleScript").AddComponent<TitleScript>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
-  loader.curtain = &Curtain(game);
+  loader.curtain = &LoadingCurtain(game);
   title.loadscene = &loader;
   title.links = PublisherLinks();
 
@@ -105,8 +99,9 @@ void BuildTitle(engine::Game& game) {
   ui::Button& sound = PictureButton(canvas, "SetSound", title.sprit1, {{1, 1}, {-60, -60}, {80, 80}},
                                     [&title] { title.SetSound(); });
   title.Soundbtn = sound.object().FindDeep("Picture", true)->GetComponent<ui::Image>();
+  // Beside the sound switch, in the sky: at the left it would hide the clock tower.
   Action(
-      canvas, "OnClickExit", "Quit", "退出", {{0, 1}, {90, -60}, {140, 72}},
+      canvas, "OnClickExit", "Quit", "退出", {{1, 1}, {-190, -60}, {140, 72}},
       [&title] { title.OnClickExit(); }, ui::palette::kBrick);
   // A link the publisher left empty has no button.
   const struct {

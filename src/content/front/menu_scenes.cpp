@@ -19,7 +19,9 @@ using ui::palette::kRed;
 
 namespace {
 
-constexpr ui::Place kBackPlace{{0, 1}, {110, -60}, {180, 72}};
+// In the card's top left corner: at 16:9 and wider the cards fill the height,
+// and a button above them would lie over their corner.
+constexpr ui::Place kBackPlace{{0, 1}, {20, -20}, {150, 64}};
 
 // A row of the options card: a caption, then its controls to the right. Places
 // anchored at a corner are measured to that corner of the element.
@@ -91,7 +93,7 @@ void BuildOptions(engine::Game& game) {
       c, "YiSiZC", "Privacy", "隐私政策", {{0, 0}, {50, 36}, {200, 64}}, [&o] { o.YiSiZC(); },
       ui::palette::kSand);
   Action(
-      canvas, "GotoHome", "Back", "返回", kBackPlace, [&o] { o.GotoHome(); }, kRed);
+      c, "GotoHome", "Back", "返回", kBackPlace, [&o] { o.GotoHome(); }, kRed);
 }
 
 void BuildIntroduction(engine::Game& game) {
@@ -105,16 +107,17 @@ void BuildIntroduction(engine::Game& game) {
   // The pad, with the keyboard's key beside each of its buttons.
   constexpr float kPad = 500;
   ui::Image& pad = Picture(c, "GamePad", icons::GamePad(), {{0, 1}, {40, -95}, {kPad, kPad}});
+  // Each key's name beside its button on the picture, clear of the others.
   struct Mark {
     const char* label;
     engine::Vec2 at;  // on the pad's picture, 0..1 with y down
   };
-  const Mark marks[] = {{"X  C", {0.70f, 0.52f}},     {"Y  E", {0.76f, 0.44f}},     {"B  F", {0.82f, 0.52f}},
-                        {"A  Space", {0.76f, 0.60f}}, {"L  Shift", {0.24f, 0.33f}}, {"R  Q", {0.76f, 0.33f}},
-                        {"WASD", {0.24f, 0.52f}}};
+  const Mark marks[] = {{"L  Shift", {0.24f, 0.25f}}, {"R  Q", {0.76f, 0.25f}}, {"Y  E", {0.87f, 0.42f}},
+                        {"X  C", {0.60f, 0.52f}},     {"B  F", {0.92f, 0.52f}}, {"A  Space", {0.76f, 0.69f}},
+                        {"WASD", {0.24f, 0.65f}}};
   for (const Mark& m : marks) {
     const engine::Vec2 offset = (m.at - engine::Vec2{0.5f}) * kPad;
-    ui::MakeLabel(pad.object(), "Key", m.label, {{0.5f, 0.5f}, {offset.x, -offset.y - 42}, {130, 30}}, 22,
+    ui::MakeLabel(pad.object(), "Key", m.label, {{0.5f, 0.5f}, {offset.x, -offset.y}, {130, 30}}, 22,
                   ui::palette::kNavy);
   }
   struct Entry {
@@ -138,7 +141,7 @@ void BuildIntroduction(engine::Game& game) {
   intro.Text2 = &TwoLanguageLabel(c, "Text2", "to see what it does.", "看看它的作用。",
                                   {{1, 1}, {-60, -370}, {480, 110}}, 30);
   Action(
-      canvas, "OnClick_Back", "Back", "返回", kBackPlace, [&intro] { intro.OnClick_Back(); }, kRed);
+      c, "OnClick_Back", "Back", "返回", kBackPlace, [&intro] { intro.OnClick_Back(); }, kRed);
 }
 
 void BuildMissionSelect(engine::Game& game) {
@@ -169,7 +172,7 @@ void BuildMissionSelect(engine::Game& game) {
       c, "MissionStart", "Start", "开始", {{0.5f, 0}, {0, 70}, {260, 80}},
       [&mission] { mission.MissionStart(); }, kRed);
   Action(
-      canvas, "GotoBack", "Back", "返回", kBackPlace, [&mission] { mission.GotoBack(); }, kRed);
+      c, "GotoBack", "Back", "返回", kBackPlace, [&mission] { mission.GotoBack(); }, kRed);
 }
 
 void BuildGameClear(engine::Game& game) {

@@ -65,6 +65,14 @@ ui::Image& Card(engine::Object& parent, std::string name, const ui::Place& place
   return card;
 }
 
+ui::Image& LoadingCurtain(engine::Game& game) {
+  constexpr int kOverEverything = 100;
+  engine::Object& canvas = ui::MakeCanvas(game, "Curtain", kOverEverything);
+  ui::Image& black = ui::MakePanel(canvas, "Black", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0, 0, 0, 0});
+  black.object().SetActive(false);
+  return black;
+}
+
 void MenuBackdrop(engine::Game& game) {
   BuildSchoolFront(game);
   MakeMainCamera(game, {-58, 2.4f, -4}, {-6, 200, 0});

@@ -41,6 +41,10 @@ engine::ui::Image& Picture(engine::Object& parent, std::string name, const engin
 // A panel of the screen's cards: cream, rounded, outlined.
 engine::ui::Image& Card(engine::Object& parent, std::string name, const engine::ui::Place& place);
 
+// The black that a scene loader fades in over everything; while it shows it
+// takes every tap, so nothing changes under a screen that is leaving.
+engine::ui::Image& LoadingCurtain(engine::Game& game);
+
 // Every menu stands before the school: its yard and front, and the camera.
 void MenuBackdrop(engine::Game& game);
 

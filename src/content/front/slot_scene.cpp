@@ -17,6 +17,8 @@ namespace content {
 namespace ui = engine::ui;
 using ui::palette::kRed;
 
+constexpr float kNameMinSize = 12;
+
 namespace {
 
 engine::Object& Panel(engine::Object& canvas, const char* name, const ui::Place& place) {
@@ -32,6 +34,8 @@ void BuildSlots(engine::Game& game) {
   auto& s = game.Create("SaveDisplay").AddComponent<SaveDisplay>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
+  // Once play is chosen the slot must not change under the fade.
+  loader.curtain = &LoadingCurtain(game);
   // The two figures stand side by side in the middle of the view.
   const struct {
     const char* name;
@@ -60,13 +64,20 @@ void BuildSlots(engine::Game& game) {
   ui::Image& head = Card(canvas, "Slot", {{0.5f, 1}, {0, -60}, {360, 72}});
   s.FileText = &ui::MakeLabel(head.object(), "FileText", "", {{0.5f, 0.5f}, {0, 0}, {330, 60}}, 34,
                               ui::palette::kNavy);
-  s.SaveTimeText = &ui::MakeLabel(canvas, "SaveTimeText", "", {{0.5f, 1}, {0, -138}, {420, 36}}, 24);
+  // The save time sits over the school: on a card of its own, to be read.
+  ui::Image& when = Card(canvas, "SaveTime", {{0.5f, 1}, {0, -138}, {360, 44}});
+  s.SaveTimeText = &ui::MakeLabel(when.object(), "SaveTimeText", "", {{0.5f, 0.5f}, {0, 0}, {330, 38}}, 24);
 
   // The slot's summary, to the left.
   engine::Object& summary = Panel(canvas, "TextList", {{0, 0.5f}, {20, -20}, {400, 420}});
   s.TextList = &summary;
   s.FemaleText = &ui::MakeLabel(summary, "FemaleText", "", {{0.5f, 1}, {0, -30}, {370, 44}}, 24);
   s.MaleText = &ui::MakeLabel(summary, "MaleText", "", {{0.5f, 1}, {0, -75}, {370, 44}}, 24);
+  // A long name keeps to its one line: it shrinks, and the screen cuts it.
+  for (ui::Text* line : {s.FemaleText.get(), s.MaleText.get()}) {
+    line->wrap = false;
+    line->min_size = kNameMinSize;
+  }
   s.DispFemaleImg = &Picture(summary, "DispFemaleImg", {}, {{0.5f, 1}, {-80, -125}, {100, 100}});
   s.DispMaleImg = &Picture(summary, "DispMaleImg", {}, {{0.5f, 1}, {80, -125}, {100, 100}});
   s.InfoButton = &Action(summary, "InfoDisp", "Details", "详情", {{0.5f, 0}, {-95, 100}, {180, 64}}, [&s] {
@@ -103,7 +114,8 @@ void BuildSlots(engine::Game& game) {
   Action(create, "CreateFile(false)", "The boy", "男生", {{0.5f, 0}, {140, 20}, {240, 76}},
          [&s] { s.CreateFile(false); });
 
-  engine::Object& uniforms = Panel(canvas, "UniformButton", {{0.5f, 0.5f}, {0, -20}, {640, 470}});
+  // The creation panels stand clear of the slot's heading and its time.
+  engine::Object& uniforms = Panel(canvas, "UniformButton", {{0.5f, 0.5f}, {0, -60}, {640, 470}});
   s.UniformButton = &uniforms;
   TwoLanguageLabel(uniforms, "Ask", "Uniforms of the other students", "其他同学的校服",
                    {{0.5f, 1}, {0, -40}, {580, 50}}, 30, ui::palette::kNavy);
@@ -126,7 +138,7 @@ void BuildSlots(engine::Game& game) {
       uniforms, "OnClickUniform", "OK", "确定", {{0.5f, 0}, {130, 50}, {200, 72}},
       [&s] { s.OnClickUniform(); }, kRed);
 
-  engine::Object& names = Panel(canvas, "NameButton", {{0.5f, 0.5f}, {0, -20}, {640, 420}});
+  engine::Object& names = Panel(canvas, "NameButton", {{0.5f, 0.5f}, {0, -60}, {640, 420}});
   s.NameButton = &names;
   TwoLanguageLabel(names, "Ask", "Their names", "他们的名字", {{0.5f, 1}, {0, -40}, {580, 50}}, 30,
                    ui::palette::kNavy);

@@ -62,12 +62,14 @@ void CharacterSelect::SetCostume(int no) {
 void CharacterSelect::SetHair(int no) {
   Global::PlaySe(game(), kSelectSound);
   *gender_.hair = no;
-  if (!playerModel) return;
-  playerModel->SetHair(no);
-  playerModel->SetHairColor(*gender_.hair_color);
+  if (playerModel) {
+    playerModel->SetHair(no);
+    playerModel->SetHairColor(*gender_.hair_color);
+  }
+  // The colour is the look's, figure or none.
   if (no == gender_.forced_color_hair) {
     *gender_.hair_color = kForcedColor;
-    playerModel->SetHairColor(kForcedColor);
+    if (playerModel) playerModel->SetHairColor(kForcedColor);
   }
 }
 
@@ -111,10 +113,13 @@ void CharacterSelect::UnLock() {
   const Kind kinds[] = {{gender_.unlock_hair, &LockListHair},
                         {gender_.unlock_megane, &LockListMegane},
                         {gender_.unlock_uniform, &LockListUniform}};
+  // An item beyond the flags or the screen's lock list is none to unlock.
   if (CanvasVideo::Mode >= 0 && CanvasVideo::Mode < 3 && no >= 0 && no < SaveData::kEntries) {
     const Kind& kind = kinds[CanvasVideo::Mode];
-    (*kind.flags)[static_cast<size_t>(no)] = true;
-    if (static_cast<size_t>(no) < kind.markers->size()) Show((*kind.markers)[static_cast<size_t>(no)], false);
+    if (static_cast<size_t>(no) < kind.markers->size()) {
+      (*kind.flags)[static_cast<size_t>(no)] = true;
+      Show((*kind.markers)[static_cast<size_t>(no)], false);
+    }
   }
   AdmobController::bRewardEnd = false;
   ExitVideoCanvas();

@@ -29,8 +29,10 @@ constexpr Help kHelp[] = {
 
 }  // namespace
 
+void Introduction::Se1(int no) { Global::PlaySe(game(), no); }
+
 void Introduction::Explain(int entry) {
-  Global::PlaySe(game(), kSelectSound);
+  Se1(kSelectSound);
   const Help& help = kHelp[entry];
   const bool english = LanguageManager::mLanguage == Language::English;
   if (Text1) Text1->text = english ? help.heading_english : help.heading_chinese;
@@ -38,9 +40,11 @@ void Introduction::Explain(int entry) {
 }
 
 void Introduction::OnClick_Back() {
-  Global::PlaySe(game(), kConfirmSound);
+  Se1(kConfirmSound);
   game().LoadScene("title");
 }
+
+void SelectMission::Se1(int no) { Global::PlaySe(game(), no); }
 
 void SelectMission::OnStart() { ShowChosen(); }
 
@@ -52,17 +56,17 @@ void SelectMission::ShowChosen() {
 }
 
 void SelectMission::OnSelect(int no) {
-  Global::PlaySe(game(), kSelectSound);
+  Se1(kSelectSound);
   Index = no;
   ShowChosen();
 }
 
 void SelectMission::GotoBack() {
-  Global::PlaySe(game(), kConfirmSound);
+  Se1(kConfirmSound);
   game().LoadScene("title");
 }
 
-void SelectMission::MissionStart() { Global::PlaySe(game(), kConfirmSound); }
+void SelectMission::MissionStart() { Se1(kConfirmSound); }
 
 void GameClear::OnStart() { SaveData::OnSave(); }
 

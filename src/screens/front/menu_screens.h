@@ -28,6 +28,9 @@ class Introduction final : public engine::Component {
   void OnClick_Back();
 
  private:
+  // The screen's own way to the interface sounds: the music player found by
+  // name, and silence without one.
+  void Se1(int no);
   void Explain(int entry);
 };
 
@@ -44,6 +47,7 @@ class SelectMission final : public engine::Component {
   void MissionStart();
 
  private:
+  void Se1(int no);  // as the controls help's
   void OnStart() override;
   void ShowChosen();
 };

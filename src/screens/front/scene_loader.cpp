@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/save_data.h"
 #include "engine/scene/game.h"
 #include "engine/ui/graphic.h"
 #include "screens/ads/admob_controller.h"
@@ -27,5 +28,8 @@ void SceneLoader::OnFrame(float) {
 
 void LoadingScreen::OnStart() { Invoke(&LoadingScreen::Open, kHoldSeconds); }
 void LoadingScreen::Open() { game().LoadScene(SceneLoader::next_scene); }
+
+void LogoScreen::OnStart() { Invoke(&LogoScreen::ReadProgress, kHoldSeconds); }
+void LogoScreen::ReadProgress() { game().Create("SaveData").AddComponent<SaveData>(); }
 
 void LoadGame::OnStart() { Common::Ad::OnInterstitial(game(), false); }

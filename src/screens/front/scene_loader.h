@@ -43,6 +43,17 @@ class LoadingScreen final : public engine::Component {
   void Open();
 };
 
+// The logo's own step: the logo stays a moment before the stored progress is
+// read, which opens the title.
+class LogoScreen final : public engine::Component {
+ public:
+  static constexpr float kHoldSeconds = 1.2f;
+
+ private:
+  void OnStart() override;
+  void ReadProgress();
+};
+
 // Asks for an interstitial when its scene starts.
 class LoadGame final : public engine::Component {
  private:

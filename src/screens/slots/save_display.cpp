@@ -1,6 +1,9 @@
 #include "screens/slots/save_display.h"
 
 #include <fmt/format.h>
+#include <utf8.h>
+
+#include <iterator>
 
 #include "core/language/language_manager.h"
 #include "core/save/save_data.h"
@@ -34,6 +37,20 @@ void SetPicture(const SaveDisplay::ImageRef& image, const SaveDisplay::Sprites& 
     image->sprite = list[static_cast<size_t>(index)];
 }
 
+// The buff_ fields in the order of the look pairs.
+constexpr int SaveDisplay::*kBuffs[] = {
+    &SaveDisplay::buff_CostumeNo_Female,   &SaveDisplay::buff_HairNo_Female,
+    &SaveDisplay::buff_HairColorNo_Female, &SaveDisplay::buff_FaceNo_Female,
+    &SaveDisplay::buff_HatNo_Female,       &SaveDisplay::buff_BodyNo_Female,
+    &SaveDisplay::buff_MeganeNo_Female,    &SaveDisplay::buff_CostumeNo_Male,
+    &SaveDisplay::buff_HairNo_Male,        &SaveDisplay::buff_HairColorNo_Male,
+    &SaveDisplay::buff_FaceNo_Male,        &SaveDisplay::buff_HatNo_Male,
+    &SaveDisplay::buff_BodyNo_Male,        &SaveDisplay::buff_MeganeNo_Male};
+static_assert(std::size(kBuffs) == std::tuple_size_v<LookNumbers>);
+
+// East Asian characters are about twice as wide as Latin letters.
+int Columns(char32_t c) { return c >= 0x1100 ? 2 : 1; }
+
 int CycleUniform(int value, bool add) {
   if (add) return value + 1 > SaveDisplay::kUniforms ? 1 : value + 1;
   return value - 1 <= 0 ? SaveDisplay::kUniforms : value - 1;
@@ -48,8 +65,45 @@ std::string SaveDisplay::DefaultName(bool female) {
   return Say(defaultname_Male, "小明同学");
 }
 
+std::string SaveDisplay::ShownName(std::string_view name) {
+  std::string clean;
+  utf8::replace_invalid(name.begin(), name.end(), std::back_inserter(clean), char32_t{0xfffd});
+  std::u32string shown;
+  int columns = 0;
+  for (auto at = clean.begin(); at != clean.end();) {
+    const char32_t c = utf8::next(at, clean.end());
+    // Line breaks and other controls would open a second line.
+    const char32_t put = c < 0x20 || c == 0x7f ? U' ' : c;
+    if (columns + Columns(put) > kShownNameColumns) {
+      // Room for the ellipsis: drop what it would overlap.
+      while (!shown.empty() && columns + 1 > kShownNameColumns) {
+        columns -= Columns(shown.back());
+        shown.pop_back();
+      }
+      shown += U'…';
+      break;
+    }
+    shown += put;
+    columns += Columns(put);
+  }
+  std::string out;
+  utf8::utf32to8(shown.begin(), shown.end(), std::back_inserter(out));
+  return out;
+}
+
+void SaveDisplay::KeepLooks() {
+  const LookNumbers now = CurrentLooks();
+  for (size_t i = 0; i < now.size(); ++i) this->*kBuffs[i] = now[i];
+}
+
+void SaveDisplay::PutBackLooks() const {
+  LookNumbers kept{};
+  for (size_t i = 0; i < kept.size(); ++i) kept[i] = this->*kBuffs[i];
+  RestoreLooks(kept);
+}
+
 void SaveDisplay::OnStart() {
-  buff_ = CurrentLooks();
+  KeepLooks();
   MaleSelect::bCreateMode = true;
   ModelSetActive(false);
   SaveManager::Init();
@@ -89,8 +143,8 @@ void SaveDisplay::Load() {
 void SaveDisplay::TextDisp() {
   const KorvaneSaveData& d = *SaveManager::m_data;
   SetText(SaveTimeText, d.SaveDataTime);
-  SetText(FemaleText, English() ? "Female = " + d.FemaleName : "女生");
-  SetText(MaleText, English() ? "Male = " + d.MaleName : "男生");
+  SetText(FemaleText, English() ? "Female = " + ShownName(d.FemaleName) : "女生");
+  SetText(MaleText, English() ? "Male = " + ShownName(d.MaleName) : "男生");
   Show(CreateButton, false);
   Show(TextList, true);
   Show(InfoTextList, false);
@@ -303,7 +357,7 @@ void SaveDisplay::OnClickStart() {
 void SaveDisplay::OnClickBack() {
   Global::PlaySe(game(), kConfirmSound);
   preview_pending_ = false;
-  RestoreLooks(buff_);
+  PutBackLooks();
   // The title's looks must not be saved over the slot last viewed: play from
   // the title begins a record of its own.
   SaveManager::Init();

@@ -6,6 +6,7 @@
 // then both edit screens.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -29,6 +30,8 @@ class SaveDisplay final : public engine::Component {
   static constexpr int File_Num = 9;  // the last slot
   static constexpr float kPreviewDelay = 0.3f;
   static constexpr int kUniforms = 4;  // the other students' uniforms are 1 to 4
+  // A name line shows this many columns of the name, a wide character taking two.
+  static constexpr int kShownNameColumns = 24;
 
   using ObjectRef = engine::Ref<engine::Object>;
   using TextRef = engine::Ref<engine::ui::Text>;
@@ -73,6 +76,12 @@ class SaveDisplay final : public engine::Component {
   static bool ReLoad();
   void ModelSetActive(bool shown);
 
+  // SaveData's looks when the screen opened, put back on leaving for the title.
+  int buff_HairColorNo_Female = 0, buff_BodyNo_Female = 0, buff_HatNo_Female = 0, buff_MeganeNo_Female = 0,
+      buff_CostumeNo_Female = 0, buff_FaceNo_Female = 0, buff_HairNo_Female = 0;
+  int buff_HairColorNo_Male = 0, buff_BodyNo_Male = 0, buff_HatNo_Male = 0, buff_MeganeNo_Male = 0,
+      buff_CostumeNo_Male = 0, buff_FaceNo_Male = 0, buff_HairNo_Male = 0;
+
   void OpenFile();
   void Load();
   void TextDisp();
@@ -84,6 +93,9 @@ class SaveDisplay final : public engine::Component {
   // The texts of the current language.
   static std::string SlotLabel(int no);
   static std::string DefaultName(bool female);
+  // A name as a line can hold it: bytes that are no UTF-8 replaced, and a
+  // long one cut with an ellipsis.
+  static std::string ShownName(std::string_view name);
 
  private:
   void OnStart() override;
@@ -95,6 +107,8 @@ class SaveDisplay final : public engine::Component {
   // what follows acts on that slot's looks and gender.
   void ApplyPendingPreview();
 
-  LookNumbers buff_{};  // SaveData's looks when the screen opened
+  void KeepLooks();
+  void PutBackLooks() const;
+
   bool preview_pending_ = false;
 };

@@ -164,7 +164,8 @@ TEST_F(SlotScreen, NamesOfAnyLengthOrBytesNeitherBreakTheScreenNorItsFile) {
   PutSlot(0, huge);
   Open(0);
   Run(0.5f);
-  EXPECT_EQ(TextOf(screen->FemaleText), "Female = " + huge);
+  EXPECT_EQ(TextOf(screen->FemaleText), "Female = " + std::string(17, 'x') + "\xef\xbf\xbd" + "xxxx…")
+      << "the line holds a cut of the name, its bad byte replaced";
   ui->SetScreenSize(1280, 720);
   ui->BuildDrawList();
   EXPECT_FALSE(ui->VisibleTexts().empty());
@@ -182,6 +183,23 @@ TEST_F(SlotScreen, NamesOfAnyLengthOrBytesNeitherBreakTheScreenNorItsFile) {
   Open(1);
   ui->BuildDrawList();
   EXPECT_TRUE(Shown(screen->StartButton));
+}
+
+TEST(SlotNames, ALineShowsTheNameOrItsCutWithinItsColumns) {
+  const struct {
+    std::string name, shown;
+  } cases[] = {
+      {"Hanako", "Hanako"},
+      {std::string(24, 'a'), std::string(24, 'a')},  // just fits
+      {std::string(25, 'a'), std::string(23, 'a') + "…"},
+      {"小红小红小红小红小红小红", "小红小红小红小红小红小红"},  // twelve wide characters fill the line
+      {"小红小红小红小红小红小红小", "小红小红小红小红小红小…"},
+      {"a小红小红小红小红小红小红", "a小红小红小红小红小红小…"},
+      {"Two\nlines", "Two lines"},
+      {std::string("\xff\xe4", 2), "\xef\xbf\xbd\xef\xbf\xbd"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaveDisplay::ShownName(c.name), c.shown) << c.name;
 }
 
 TEST_F(SlotScreen, ChineseNamesNoSlotNumberAndFillsEmptyNamesInItsOwnLanguage) {
