@@ -26,6 +26,7 @@
 #include "screens/front/scene_loader.h"
 #include "screens/front/title_pieces.h"
 #include "screens/front/title_script.h"
+#include "screens/hud/capture_and_share_image.h"
 
 namespace content {
 
@@ -69,7 +70,9 @@ void BuildTitle(engine::Game& game) {
   TwoLanguageLabel(tagline.object(), "Subtitle", "A school, its town, and you", "一所学校，一座小镇，还有你",
                    {{0.5f, 0.5f}, {0, 0}, {520, 46}}, 30);
 
-  auto& title = game.Create("TitleScript").AddComponent<TitleScript>();
+  engine::Object& title_object = game.Create("TitleScript");
+  auto& title = title_object.AddComponent<TitleScript>();
+  title_object.AddComponent<CaptureAndShareImage>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
   loader.curtain = &LoadingCurtain(game);
@@ -103,6 +106,9 @@ void BuildTitle(engine::Game& game) {
   Action(
       canvas, "OnClickExit", "Quit", "退出", {{1, 1}, {-190, -60}, {140, 72}},
       [&title] { title.OnClickExit(); }, ui::palette::kBrick);
+  Action(
+      canvas, "OnClickCamera", "Photo", "拍照", {{0, 1}, {90, -60}, {140, 72}},
+      [&title] { title.OnClickCamera(); }, ui::palette::kNavy);
   // A link the publisher left empty has no button.
   const struct {
     const std::string& link;

@@ -52,7 +52,8 @@ void RenderSystem::Render(Game& game) {
   const Vec2 pixels = resolution();
   for (Camera* camera : game.FindObjectsOfType<Camera>()) camera->SetPixelSize(pixels);
   UpdateVisibility(game);
-  if (drawing()) Draw(game);
+  // A capture asks for pixels even while drawing is off.
+  if (drawing() || (window_ && capture_pending())) Draw(game);
 }
 
 void RenderSystem::UpdateVisibility(Game& game) {

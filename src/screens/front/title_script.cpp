@@ -12,6 +12,7 @@
 #include "screens/ads/advertising_system.h"
 #include "screens/edit/character_select.h"
 #include "screens/front/scene_loader.h"
+#include "screens/hud/capture_and_share_image.h"
 
 namespace {
 constexpr int kConfirmSound = 1;
@@ -94,6 +95,11 @@ void TitleScript::SetSound() {
 
 void TitleScript::MoreGame() { AdvertisingSystem::ADShowMoreExciting(game()); }
 void TitleScript::OnClickExit() { game().RequestQuit(); }
+
+void TitleScript::OnClickCamera() {
+  Global::PlaySe(game(), kConfirmSound);
+  if (auto* camera = object().GetComponent<CaptureAndShareImage>()) camera->Shoot();
+}
 
 void TitleScript::OnClickApp() {
   Global::PlaySe(game(), kConfirmSound);

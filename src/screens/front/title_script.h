@@ -29,6 +29,8 @@ class TitleScript final : public engine::Component {
   void SetSound();
   void MoreGame();
   void OnClickExit();
+  // A picture of the title, shared through the host.
+  void OnClickCamera();
   void OnClickApp();
   void OnClickGoogle() { OpenSocial(links.social_link); }
   void OnClickTwitter() { OpenSocial(links.social_link); }
