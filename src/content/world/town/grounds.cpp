@@ -201,9 +201,10 @@ void BuildGrounds(engine::Game& game, PositionMgr& spots) {
   Pool(site, spots);
   // Gym (volleyball) and dojo (kendo).
   Hall(site, {-112, kGround, -100}, {-86, kGround + 8, -70}, colour::kWall, -99);
+  GymFurnishing(site, {-112, kGround, -100}, {-86, kGround + 8, -70}, -99);
   Grid(spots.VolleyClubPositionList, game, "Volley", {-106, kGround, -92}, 9, 3, {3, 0, 3}, 0);
-  site.Block({-99.1f, kGround, -88}, {-98.9f, kGround + 2.4f, -80}, colour::kStripe, Layers::kFurniture);
   Hall(site, {-80, kGround, -85}, {-64, kGround + 5, -68}, colour::kWood, -72);
+  DojoFurnishing(site, {-80, kGround, -85}, {-64, kGround + 5, -68});
   Grid(spots.KendoClubPositionList, game, "Kendo", {-77, kGround, -82}, 9, 3, {3, 0, 3}, 0);
   // Pitch with goals.
   site.Mesh(Layers::kTerrain).Colour(colour::kLeaf).Box({30, 0.02f, 55}, At({-10, kGround + 0.01f, -92}));
