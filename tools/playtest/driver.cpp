@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/platform/host.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game.h"
 #include "engine/ui/input_field.h"
@@ -161,6 +163,23 @@ void Driver::Run(const Command& c) {
       VariableMgr::weatherScript->shadow_quality = q == "low"    ? engine::ShadowQuality::Low
                                                    : q == "high" ? engine::ShadowQuality::High
                                                                  : engine::ShadowQuality::Medium;
+    }
+  } else if (v == "distances") {
+    // distances low|medium|high: the near view's cull distance of every layer at that graphics level.
+    static constexpr std::array<float, 32> kNearView = {48, 48, 48, 48,  48, 48, 48,  48, 96, 96, 48,
+                                                        48, 80, 80, 240, 64, 32, 240, 32, 48, 18, 32,
+                                                        24, 64, 48, 12,  24, 24, 18,  16, 16, 240};
+    const std::string& level = Need(c, 1).args[0];
+    if (level != "low" && level != "medium" && level != "high")
+      throw std::runtime_error("distances low|medium|high");
+    auto* camera = session_.game().FindWithTag("MainCamera");
+    auto* view = camera ? camera->GetComponent<engine::render::Camera>() : nullptr;
+    if (!view) throw std::runtime_error("no main camera");
+    for (size_t i = 0; i < kNearView.size(); ++i) {
+      float d = kNearView[i];
+      if (level == "high") d = i == 29 ? 24 : d * 2;
+      if (level == "low") d = i == 29 ? 8 : d * 0.8f;
+      view->layer_cull_distances[i] = d;
     }
   } else if (v == "scene") {
     if (!session_.game().HasScene(Need(c, 1).args[0])) throw std::runtime_error("no scene " + c.args[0]);

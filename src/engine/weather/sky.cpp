@@ -34,6 +34,7 @@ std::shared_ptr<render::Material> SkyMaterial(Vec4 colour) {
 Object& Part(Game& game, const char* name, Object& parent, render::MeshHandle mesh,
              std::shared_ptr<render::Material> material) {
   Object& o = game.Create(name, &parent);
+  o.SetLayer(Sky::kLayer);
   auto& r = o.AddComponent<render::MeshRenderer>(std::move(mesh), std::move(material));
   r.cast_shadows = false;
   return o;
@@ -81,7 +82,8 @@ void Sky::BuildClouds() {
       const float r = random_.Range(9.f, 16.f);
       const Vec3 at{(static_cast<float>(p) - puffs / 2.f) * r * 1.1f, random_.Range(-2.f, 3.f),
                     random_.Range(-5.f, 5.f)};
-      builder.Sphere(1, 5, 10, render::At(at, Vec3{0}, Vec3{r * 1.4f, r * 0.55f, r}));
+      // Coarse: a cloud is soft far off, and the sky must leave the town its triangles.
+      builder.Sphere(1, 3, 7, render::At(at, Vec3{0}, Vec3{r * 1.4f, r * 0.55f, r}));
     }
     const float azimuth = (static_cast<float>(i) + random_.Range(0.f, 0.8f)) / kClouds * 360;
     const float elevation = random_.Range(7.f, 32.f);
@@ -128,6 +130,7 @@ void Sky::OnAfterFrame(float) {
   if (camera) {
     transform().SetPosition(camera->transform().position());
     camera->clear_colour = Vec4(look_.horizon, 1);
+    camera->layer_cull_distances[kLayer] = 0;
   }
   PaintDome();
 

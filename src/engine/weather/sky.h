@@ -25,6 +25,9 @@ class Sky final : public Component {
  public:
   static constexpr int kClouds = 28;
   static constexpr int kStars = 220;
+  // The sky's own drawing layer, which no cull distance reaches: its parts lie
+  // far beyond any distance the graphics settings give the town's layers.
+  static constexpr int kLayer = 31;
   float radius = 450;  // metres: well inside the camera's far plane, beyond the town
 
   const SkyLook& look() const { return look_; }

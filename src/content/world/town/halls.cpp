@@ -93,18 +93,23 @@ void GymFurnishing(Site& site, Vec3 min, Vec3 max, float net_x) {
 
 void DojoFurnishing(Site& site, Vec3 min, Vec3 max) {
   const float floor = min.y;
-  // Mats in rows, each outlined in a darker border.
-  constexpr float kMatWidth = 0.9f, kMatLength = 1.8f;
+  // Mats laid in rows: one light field, with the dark seams between them drawn over it.
+  constexpr float kMatWidth = 0.9f, kMatLength = 1.8f, kSeam = 0.06f;
+  const float x0 = min.x + 1, z0 = min.z + 1;
+  const int columns = static_cast<int>((max.x - 1 - x0) / kMatLength);
+  const int rows = static_cast<int>((max.z - 1.5f - z0) / kMatWidth);
+  const float x1 = x0 + kMatLength * static_cast<float>(columns),
+              z1 = z0 + kMatWidth * static_cast<float>(rows);
   auto& mats = site.Mesh(Layers::kInnerWalls);
-  for (float x = min.x + 1; x + kMatLength <= max.x - 1; x += kMatLength)
-    for (float z = min.z + 1; z + kMatWidth <= max.z - 1.5f; z += kMatWidth) {
-      mats.Colour(colour::kInk)
-          .Box({kMatLength, 0.01f, kMatWidth},
-               At({x + kMatLength * 0.5f, floor + kPaint - 0.005f, z + kMatWidth * 0.5f}));
-      mats.Colour(Vec4{0.80f, 0.80f, 0.52f, 1})
-          .Box({kMatLength - 0.08f, 0.01f, kMatWidth - 0.08f},
-               At({x + kMatLength * 0.5f, floor + kPaint - 0.003f, z + kMatWidth * 0.5f}));
-    }
+  mats.Colour(Vec4{0.80f, 0.80f, 0.52f, 1})
+      .Box({x1 - x0, 0.01f, z1 - z0}, At({(x0 + x1) * 0.5f, floor + kPaint - 0.005f, (z0 + z1) * 0.5f}));
+  mats.Colour(colour::kInk);
+  for (int c = 0; c <= columns; ++c)
+    mats.Box({kSeam, 0.01f, z1 - z0},
+             At({x0 + kMatLength * static_cast<float>(c), floor + kPaint - 0.002f, (z0 + z1) * 0.5f}));
+  for (int r = 0; r <= rows; ++r)
+    mats.Box({x1 - x0, 0.01f, kSeam},
+             At({(x0 + x1) * 0.5f, floor + kPaint - 0.0015f, z0 + kMatWidth * static_cast<float>(r)}));
   // The shrine shelf high on the back wall, with a hanging scroll below it.
   const float mid = (min.x + max.x) * 0.5f;
   site.Block({mid - 1.2f, floor + 2.8f, min.z + 0.15f}, {mid + 1.2f, floor + 3.0f, min.z + 0.7f},
