@@ -11,6 +11,8 @@
 
 #include "characters/position_mgr.h"
 #include "content/world/town/town.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game.h"
 
@@ -181,6 +183,49 @@ TEST(Town, FixedPlacesAreOpenGround) {
       EXPECT_TRUE(t.Problem(p + d).empty()) << p.x << "," << p.z << " + " << d.x << "," << d.z;
   for (float x = -52; x <= -47; x += 1)
     for (float z = -6; z <= 22; z += 2) EXPECT_TRUE(t.Problem({x, 0.68f, z}).empty()) << x << "," << z;
+}
+
+// A swimmer can climb out at any edge: walking straight from the middle of the
+// pool to any point of its rim, the ground never rises by more than a step.
+TEST(Town, ThePoolCanBeLeftAtEveryEdge) {
+  constexpr float kSample = 0.1f, kStep = 0.25f;
+  const Town& t = SharedTown();
+  const engine::Object* water = t.game.Find("PoolWater");
+  ASSERT_TRUE(water);
+  const auto* volume = water->GetComponent<engine::BoxCollider>();
+  ASSERT_TRUE(volume);
+  const Vec3 mid = volume->center, half = volume->size * 0.5f;
+  const float rim = mid.y + half.y;
+  const auto feet = t.solids | engine::LayerMask::Of(engine::Layers::kDefault);
+  const auto ground = [&](float x, float z) {
+    auto hit =
+        t.world.Raycast({x, rim + 1, z}, {0, -1, 0}, 2 * half.y + 2, feet, engine::QueryTriggers::Ignore);
+    return hit ? hit->point.y : -1e9f;
+  };
+  for (float f = -0.9f; f <= 0.91f; f += 0.3f) {
+    // Just beyond each of the four sides, a fraction f along it.
+    const Vec3 edges[] = {{mid.x + f * half.x, 0, mid.z - half.z - 0.5f},
+                          {mid.x + f * half.x, 0, mid.z + half.z + 0.5f},
+                          {mid.x - half.x - 0.5f, 0, mid.z + f * half.z},
+                          {mid.x + half.x + 0.5f, 0, mid.z + f * half.z}};
+    for (const Vec3& edge : edges) {
+      const Vec3 way = edge - Vec3{mid.x, 0, mid.z};
+      const int samples = static_cast<int>(engine::Length(way) / kSample);
+      float last = ground(mid.x, mid.z);
+      EXPECT_LT(last, rim - 1) << "the middle is deep";
+      float worst = 0;
+      for (int i = 1; i <= samples; ++i) {
+        // Off the steps' seams, where a ray could slip between two boxes a foot cannot.
+        const float along = (static_cast<float>(i) - 0.37f) / static_cast<float>(samples);
+        const Vec3 p = Vec3{mid.x + 0.013f, 0, mid.z + 0.017f} + way * along;
+        const float y = ground(p.x, p.z);
+        worst = std::max(worst, y - last);
+        last = y;
+      }
+      EXPECT_LE(worst, kStep) << "toward " << edge.x << ", " << edge.z;
+      EXPECT_NEAR(last, rim, 0.05f) << "out on the rim at " << edge.x << ", " << edge.z;
+    }
+  }
 }
 
 TEST(Town, ClassmatesChatWithinReachOfTheirSeats) {

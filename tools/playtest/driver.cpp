@@ -1,12 +1,14 @@
 #include "driver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -18,7 +20,10 @@
 #include "core/sound/bgm_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/platform/host.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game.h"
 #include "engine/ui/input_field.h"
@@ -159,10 +164,30 @@ void Driver::Run(const Command& c) {
                                                    : q == "high" ? engine::ShadowQuality::High
                                                                  : engine::ShadowQuality::Medium;
     }
+  } else if (v == "distances") {
+    // distances low|medium|high: the near view's cull distance of every layer at that graphics level.
+    static constexpr std::array<float, 32> kNearView = {48, 48, 48, 48,  48, 48, 48,  48, 96, 96, 48,
+                                                        48, 80, 80, 240, 64, 32, 240, 32, 48, 18, 32,
+                                                        24, 64, 48, 12,  24, 24, 18,  16, 16, 240};
+    const std::string& level = Need(c, 1).args[0];
+    if (level != "low" && level != "medium" && level != "high")
+      throw std::runtime_error("distances low|medium|high");
+    auto* camera = session_.game().FindWithTag("MainCamera");
+    auto* view = camera ? camera->GetComponent<engine::render::Camera>() : nullptr;
+    if (!view) throw std::runtime_error("no main camera");
+    for (size_t i = 0; i < kNearView.size(); ++i) {
+      float d = kNearView[i];
+      if (level == "high") d = i == 29 ? 24 : d * 2;
+      if (level == "low") d = i == 29 ? 8 : d * 0.8f;
+      view->layer_cull_distances[i] = d;
+    }
   } else if (v == "scene") {
     if (!session_.game().HasScene(Need(c, 1).args[0])) throw std::runtime_error("no scene " + c.args[0]);
     session_.game().LoadScene(c.args[0]);
+    const auto start = std::chrono::steady_clock::now();
     Step();
+    measured_["load_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   } else if (v == "monkey") {
     Monkey(Number(Need(c, 1).args[0]));
   } else if (v == "screenshot") {
@@ -254,17 +279,38 @@ void Driver::Place(const Command& c) {
 
 // Straight for the target, the stick turned into the camera's frame each frame.
 void Driver::Walk(const std::string& target, float limit) {
+  constexpr float kCornerReach = 0.4f;  // metres from a path's corner that count as passing it
   const engine::Vec3 goal = Resolve(target);
   auto& input = session_.input();
   const auto stop = [&] {
     input.SetAxis(input.prefix() + "LeftX", 0);
     input.SetAxis(input.prefix() + "LeftY", 0);
   };
+  // Along the walkable surface where there is one; the last stretch off it
+  // (into the pool, over a jump) is walked straight.
+  std::vector<engine::Vec3> corners;
+  auto* navigation = session_.game().Get<engine::NavigationSystem>();
+  if (navigation && navigation->mesh()) {
+    const engine::NavPath path =
+        navigation->mesh()->FindPath(VariableMgr::PlayerObj->transform().position(), goal);
+    if (path.found) corners = path.corners;
+  }
+  corners.push_back(goal);
+  size_t next = 0;
   for (float t = 0;; t += frame_) {
     const engine::Vec3 at = VariableMgr::PlayerObj->transform().position();
     engine::Vec3 to = goal - at;
     to.y = 0;
     if (engine::Length(to) <= 1) break;
+    for (;;) {
+      engine::Vec3 leg = corners[next] - at;
+      leg.y = 0;
+      if (next + 1 == corners.size() || engine::Length(leg) > kCornerReach) {
+        to = leg;
+        break;
+      }
+      ++next;
+    }
     if (t > limit || game_quit()) {
       stop();
       throw std::runtime_error(fmt::format("not there within {} s", limit));
@@ -351,6 +397,7 @@ void Driver::Measure(float seconds, bool draw) {
     result["max_ms"] = sorted.back();
   }
   out_ << result.dump() << std::endl;
+  for (const auto& [key, value] : result.items()) measured_[key] = value;
 }
 
 nlohmann::json Driver::Find(const std::string& tag) {
@@ -364,6 +411,7 @@ nlohmann::json Driver::State() {
   engine::Game& game = session_.game();
   nlohmann::json s;
   s["scene"] = game.active_scene();
+  if (!measured_.is_null()) s["measured"] = measured_;
   s["time_scale"] = game.time().scale;
   s["mode"] = SaveData::GameMode;
   s["language"] = LanguageManager::mLanguage == Language::English ? "English" : "Chinese";

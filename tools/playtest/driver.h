@@ -41,6 +41,7 @@ class Driver {
   app::Session& session_;
   float frame_;
   std::ostream& out_;
+  nlohmann::json measured_;  // the last `measure` and `scene` timings, for `expect`
 };
 
 }  // namespace playtest

@@ -85,9 +85,10 @@ struct RecastDeleter {
 template <class T>
 using RecastPtr = std::unique_ptr<T, RecastDeleter>;
 
-// Marks the gate volumes, as the footprint of each box between its lowest and highest corner.
-void MarkGates(rcContext& context, const NavBakeInput& input, rcCompactHeightfield& field) {
-  for (const NavBox& gate : input.gates) {
+// Marks volumes with an area, as the footprint of each box between its lowest and highest corner.
+void MarkBoxes(rcContext& context, const std::vector<NavBox>& boxes, unsigned char area,
+               rcCompactHeightfield& field) {
+  for (const NavBox& gate : boxes) {
     const auto corners = Corners(gate);
     float low = corners[0].y, high = corners[0].y;
     for (const Vec3& c : corners) low = std::min(low, c.y), high = std::max(high, c.y);
@@ -98,7 +99,7 @@ void MarkGates(rcContext& context, const NavBakeInput& input, rcCompactHeightfie
       const Vec3& c = corners[static_cast<size_t>(ring[i])];
       outline[i * 3] = c.x, outline[i * 3 + 1] = low, outline[i * 3 + 2] = c.z;
     }
-    rcMarkConvexPolyArea(&context, outline.data(), 4, low, high, nav::kGateArea, field);
+    rcMarkConvexPolyArea(&context, outline.data(), 4, low, high, area, field);
   }
 }
 
@@ -108,6 +109,12 @@ NavBakeInput CollectNavInput(const Game& game, const NavLayers& layers) {
   NavBakeInput input;
   for (Collider* collider : game.FindObjectsOfType<Collider>()) {
     // What moves is never part of the surface: bodies, and a gate, whose polygons are closed by flag instead.
+    if (collider->is_trigger && collider->object().CompareTag(kWaterTag)) {
+      if (auto* volume = dynamic_cast<BoxCollider*>(collider))
+        input.water.push_back(
+            {volume->WorldCenter(), volume->transform().rotation(), volume->Scaled().half_extents, false});
+      continue;
+    }
     if (collider->is_trigger || collider->object().GetComponent<RigidBody>() ||
         collider->object().GetComponentInParent<NavGate>())
       continue;
@@ -178,7 +185,8 @@ std::vector<uint8_t> BakeNavMesh(const NavBakeInput& input, const NavBakeSetting
     return {};
   solid.reset();
   if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) return {};
-  MarkGates(context, input, *compact);
+  MarkBoxes(context, input.gates, nav::kGateArea, *compact);
+  MarkBoxes(context, input.water, RC_NULL_AREA, *compact);
   // Monotone regions: several times quicker than the watershed on a whole town,
   // and its long strips cost the agents nothing, as they plan their own paths.
   if (!rcBuildRegionsMonotone(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) return {};

@@ -2,7 +2,7 @@
 // The walkable surface is baked once, at build time, from the scene's static
 // colliders: boxes (ramps are tilted boxes), each either ground to walk on or
 // an obstacle that only stands in the way. Gate volumes mark the polygons of a
-// gateway that can be closed while the game runs. The bake is deterministic:
+// gateway that can be closed while the game runs; water volumes are never walked. The bake is deterministic:
 // the same colliders in the same order give the same bytes.
 
 #include <cstdint>
@@ -25,7 +25,11 @@ struct NavBox {
 struct NavBakeInput {
   std::vector<NavBox> solids;
   std::vector<NavBox> gates;  // volumes whose polygons carry the gate flag
+  std::vector<NavBox> water;  // volumes where nobody walks, though their floor is solid
 };
+
+// The tag of a trigger volume that holds water: swimmers may enter it, walkers' paths may not.
+inline constexpr const char* kWaterTag = "Water";
 
 struct NavBakeSettings {
   float cell_size = 0.125f;   // metres across a voxel
@@ -45,7 +49,8 @@ struct NavLayers {
 };
 
 // The solid colliders of objects without a rigid body (what moves is never
-// ground) and outside any NavGate, in creation order, and the gates' volumes.
+// ground) and outside any NavGate, in creation order; the gates' volumes; and
+// the box triggers tagged kWaterTag.
 NavBakeInput CollectNavInput(const Game& game, const NavLayers& layers = {});
 
 // The baked surface as bytes for NavMesh::FromBytes; empty when nothing walkable was found.

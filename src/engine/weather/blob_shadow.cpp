@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kRings = 4;
 constexpr int kSides = 16;
-constexpr float kLift = 0.03f;              // metres above the ground, so it never flickers into it
+constexpr float kLift = 0.045f;  // metres above the ground: clear of the painted lines and floor boards on it
 constexpr float kRayStart = 0.5f;           // metres above the body's feet
 constexpr Vec3 kShade{0.16f, 0.12f, 0.2f};  // the outline's plum, darker
 

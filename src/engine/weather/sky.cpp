@@ -21,6 +21,8 @@ constexpr Vec4 kSunColour{1, 0.96f, 0.82f, 1}, kMoonColour{0.9f, 0.93f, 1, 1};
 constexpr float kFlashFade = 3.5f;  // a flash's brightness lost each second
 constexpr Vec2 kFlashGap{4, 12};    // seconds between flashes
 constexpr float kShadowsFromDaylight = 0.3f;
+constexpr float kStarSize = 2.4f;             // metres across at the dome's distance
+constexpr float kStarsBelowDaylight = 0.35f;  // they come out as the dusk fades
 
 std::shared_ptr<render::Material> SkyMaterial(Vec4 colour) {
   auto m = std::make_shared<render::Material>("unlit");
@@ -32,6 +34,7 @@ std::shared_ptr<render::Material> SkyMaterial(Vec4 colour) {
 Object& Part(Game& game, const char* name, Object& parent, render::MeshHandle mesh,
              std::shared_ptr<render::Material> material) {
   Object& o = game.Create(name, &parent);
+  o.SetLayer(Sky::kLayer);
   auto& r = o.AddComponent<render::MeshRenderer>(std::move(mesh), std::move(material));
   r.cast_shadows = false;
   return o;
@@ -51,6 +54,7 @@ void Sky::OnStart() {
   sun_ = &Part(game(), "Sun", object(), disc(kSunSize), sun_material_);
   moon_ = &Part(game(), "Moon", object(), disc(kMoonSize), SkyMaterial(kMoonColour));
   BuildClouds();
+  BuildStars();
   Object& falling = game().Create("Precipitation", &object());
   precipitation_ = &falling.AddComponent<Precipitation>();
 }
@@ -78,7 +82,8 @@ void Sky::BuildClouds() {
       const float r = random_.Range(9.f, 16.f);
       const Vec3 at{(static_cast<float>(p) - puffs / 2.f) * r * 1.1f, random_.Range(-2.f, 3.f),
                     random_.Range(-5.f, 5.f)};
-      builder.Sphere(1, 5, 10, render::At(at, Vec3{0}, Vec3{r * 1.4f, r * 0.55f, r}));
+      // Coarse: a cloud is soft far off, and the sky must leave the town its triangles.
+      builder.Sphere(1, 3, 7, render::At(at, Vec3{0}, Vec3{r * 1.4f, r * 0.55f, r}));
     }
     const float azimuth = (static_cast<float>(i) + random_.Range(0.f, 0.8f)) / kClouds * 360;
     const float elevation = random_.Range(7.f, 32.f);
@@ -88,6 +93,21 @@ void Sky::BuildClouds() {
     cloud.transform().SetLocalRotation(facing);
     clouds_.push_back(&cloud);
   }
+}
+
+void Sky::BuildStars() {
+  // One mesh for all of them: a few hundred draws would cost more than the sky.
+  render::MeshBuilder builder;
+  for (int i = 0; i < kStars; ++i) {
+    // Even over the upper sky: the sine of the elevation is uniform.
+    const float elevation = glm::degrees(std::asin(random_.Range(0.08f, 1.f)));
+    const float azimuth = random_.Range(0.f, 360.f);
+    const float size = kStarSize * random_.Range(0.5f, 1.f);
+    builder.Sphere(size / 2, 2, 4,
+                   render::At(FromEuler(-elevation, azimuth, 0) * Vec3{0, 0, radius * 0.95f}));
+  }
+  star_material_ = SkyMaterial(Vec4{1});
+  stars_ = &Part(game(), "Stars", object(), builder.Build(), star_material_);
 }
 
 void Sky::OnFrame(float dt) {
@@ -110,6 +130,7 @@ void Sky::OnAfterFrame(float) {
   if (camera) {
     transform().SetPosition(camera->transform().position());
     camera->clear_colour = Vec4(look_.horizon, 1);
+    camera->layer_cull_distances[kLayer] = 0;
   }
   PaintDome();
 
@@ -120,6 +141,12 @@ void Sky::OnAfterFrame(float) {
                                          1 - 0.8f * look_.weather.overcast));
   moon_->SetActive(look_.toward_moon.y > -0.05f && look_.daylight < 0.8f);
   moon_->transform().SetLocalPosition(look_.toward_moon * far);
+
+  // Stars fade in after dusk, drawn toward the night sky's own colour, and cloud hides them.
+  const float dark = std::clamp((kStarsBelowDaylight - look_.daylight) / kStarsBelowDaylight, 0.f, 1.f);
+  star_brightness_ = dark * std::clamp(1 - 1.4f * look_.weather.cloud_cover, 0.f, 1.f);
+  stars_->SetActive(star_brightness_ > 0.01f);
+  star_material_->SetColor("colour", Vec4(Mix(look_.zenith, Vec3{0.95f, 0.95f, 1}, star_brightness_), 1));
 
   const int shown = clouds_shown();
   for (int i = 0; i < kClouds; ++i) clouds_[static_cast<size_t>(i)]->SetActive(i < shown);

@@ -24,12 +24,18 @@ class WeatherSystem;
 class Sky final : public Component {
  public:
   static constexpr int kClouds = 28;
+  static constexpr int kStars = 220;
+  // The sky's own drawing layer, which no cull distance reaches: its parts lie
+  // far beyond any distance the graphics settings give the town's layers.
+  static constexpr int kLayer = 31;
   float radius = 450;  // metres: well inside the camera's far plane, beyond the town
 
   const SkyLook& look() const { return look_; }
   Precipitation* precipitation() const { return precipitation_; }
   // The clouds shown now: a share of kClouds set by the forecast's cover.
   int clouds_shown() const;
+  // How bright the stars are now, 0 (by day or under cloud) to 1.
+  float star_brightness() const { return star_brightness_; }
 
  private:
   int Order() const override { return 900; }  // after the camera has moved
@@ -38,6 +44,7 @@ class Sky final : public Component {
   void OnAfterFrame(float dt) override;
   void BuildDome();
   void BuildClouds();
+  void BuildStars();
   void PaintDome();
   void ApplyLight();
 
@@ -49,6 +56,9 @@ class Sky final : public Component {
   Object* sun_ = nullptr;
   Object* moon_ = nullptr;
   std::vector<Object*> clouds_;
+  Object* stars_ = nullptr;
+  std::shared_ptr<render::Material> star_material_;
+  float star_brightness_ = 0;
   std::shared_ptr<render::Material> cloud_material_;
   std::shared_ptr<render::Material> sun_material_;
   Random random_{0x5c1e5};  // lightning keeps off the game's own chance

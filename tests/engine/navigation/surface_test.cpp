@@ -134,5 +134,25 @@ TEST(NavBake, TheSameSceneBakesTheSameBytesAndLayersChooseGroundFromObstacles) {
   EXPECT_FALSE(NavMesh::FromBytes({1, 2, 3}));
 }
 
+TEST(NavBake, PathsGoRoundWaterThoughItsFloorIsSolid) {
+  ColliderYard yard;
+  Object& pool = yard.game.Create("Pool");
+  pool.SetTag(kWaterTag);
+  pool.transform().SetPosition({-5, 0.5f, 5});
+  auto& volume = pool.AddComponent<BoxCollider>();
+  volume.is_trigger = true;
+  volume.size = {6, 2, 6};
+  const NavBakeInput input = CollectNavInput(yard.game);
+  ASSERT_EQ(input.water.size(), 1u);
+  auto mesh = NavMesh::FromBytes(BakeNavMesh(input));
+  ASSERT_TRUE(mesh);
+  Vec3 near{0};
+  EXPECT_FALSE(mesh->NearestPoint({-5, 0, 5}, &near) && Length(near - Vec3{-5, 0, 5}) < 2.5f)
+      << "no ground in the water";
+  const NavPath across = mesh->FindPath({-9, 0, 5}, {-1, 0, 5});
+  ASSERT_TRUE(across.complete);
+  EXPECT_GT(across.length, 9.f) << "round the pool, not through it";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -35,7 +35,9 @@ engine::Object& Leaf(Site& site, const std::string& name, Vec3 at, float yaw, fl
   b.Colour(colour::kWindow).Box({width * 0.5f, 0.7f, kLeafThickness + 0.02f}, At({x, 1.75f, 0}));
   b.Colour(colour::kYellow)
       .Box({0.06f, 0.06f, 0.16f}, At({from_hinge ? width * 0.85f : width * 0.35f, 1.05f, 0}));
-  engine::Object& leaf = MakeShape(site.game(), name, b.Build(), at, {0, yaw, 0}, engine::Layers::kFurniture);
+  // Drawn as far off as the walls they stand in, so no doorway shows a hole from across the yard.
+  engine::Object& leaf =
+      MakeShape(site.game(), name, b.Build(), at, {0, yaw, 0}, engine::Layers::kInnerWalls);
   leaf.GetComponent<engine::render::MeshRenderer>()->cast_shadows = false;  // a thin leaf in a doorway
   return leaf;
 }

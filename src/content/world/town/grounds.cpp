@@ -1,6 +1,8 @@
 // The school grounds: the walled yard with its gate, cherry trees and fountain
 // in front; gym, dojo, pool, pitch, courts, garden and incinerator behind.
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "characters/position_mgr.h"
@@ -32,6 +34,8 @@ constexpr float kGateHeight = 1.0f;  // low enough to jump
 // The pool: a basin deeper than the ground rays reach, its water a little below the rim.
 constexpr float kPoolLeft = -55, kPoolRight = -30, kPoolBack = -100, kPoolFront = -80;
 constexpr float kPoolDepth = 2.6f;
+// Steps run round the whole basin, so a swimmer can climb out at any edge.
+constexpr float kPoolRiser = 0.2f, kPoolTread = 0.35f;
 
 void Grid(PositionMgr::List& list, engine::Game& game, const std::string& name, Vec3 first, int count,
           int columns, Vec3 spacing, float yaw) {
@@ -129,6 +133,25 @@ void Hall(Site& site, Vec3 min, Vec3 max, engine::Vec4 walls, float door_x) {
   DoubleSwingDoor(site, {door_x, min.y, max.z}, 0, 3.0f);
 }
 
+// Rings of steps inside the basin walls, the highest by the rim. Each ring is
+// four boxes that only meet at their ends, so no two faces share a plane.
+// People's paths keep out of the water all the same: the bake leaves the
+// water's volume unwalked.
+void PoolSteps(Site& site, float floor) {
+  const int rings = static_cast<int>(std::lround(kPoolDepth / kPoolRiser)) - 1;
+  for (int k = 1; k <= rings; ++k) {
+    const float outer = static_cast<float>(rings - k) * kPoolTread;
+    const float top = floor + kPoolRiser * static_cast<float>(k);
+    const float x0 = kPoolLeft + outer, x1 = kPoolRight - outer;
+    const float z0 = kPoolBack + outer, z1 = kPoolFront - outer;
+    const auto step = [&](Vec3 min, Vec3 max) { site.Block(min, max, colour::kTile, Layers::kTerrain); };
+    step({x0, floor, z0}, {x1, top, z0 + kPoolTread});
+    step({x0, floor, z1 - kPoolTread}, {x1, top, z1});
+    step({x0, floor, z0 + kPoolTread}, {x0 + kPoolTread, top, z1 - kPoolTread});
+    step({x1 - kPoolTread, floor, z0 + kPoolTread}, {x1, top, z1 - kPoolTread});
+  }
+}
+
 void Pool(Site& site, PositionMgr& spots) {
   const float floor = kGround - kPoolDepth;
   site.Block({kPoolLeft, floor - 0.3f, kPoolBack}, {kPoolRight, floor, kPoolFront}, colour::kTile,
@@ -141,6 +164,7 @@ void Pool(Site& site, PositionMgr& spots) {
              Layers::kTerrain);
   site.Block({kPoolLeft, floor, kPoolFront}, {kPoolRight, kGround, kPoolFront + 0.3f}, colour::kTile,
              Layers::kTerrain);
+  PoolSteps(site, floor);
   site.Mesh(Layers::kOutdoorFixtures)
       .Colour(colour::kWater)
       .Box({kPoolRight - kPoolLeft, 0.04f, kPoolFront - kPoolBack},
@@ -177,9 +201,10 @@ void BuildGrounds(engine::Game& game, PositionMgr& spots) {
   Pool(site, spots);
   // Gym (volleyball) and dojo (kendo).
   Hall(site, {-112, kGround, -100}, {-86, kGround + 8, -70}, colour::kWall, -99);
+  GymFurnishing(site, {-112, kGround, -100}, {-86, kGround + 8, -70}, -99);
   Grid(spots.VolleyClubPositionList, game, "Volley", {-106, kGround, -92}, 9, 3, {3, 0, 3}, 0);
-  site.Block({-99.1f, kGround, -88}, {-98.9f, kGround + 2.4f, -80}, colour::kStripe, Layers::kFurniture);
   Hall(site, {-80, kGround, -85}, {-64, kGround + 5, -68}, colour::kWood, -72);
+  DojoFurnishing(site, {-80, kGround, -85}, {-64, kGround + 5, -68});
   Grid(spots.KendoClubPositionList, game, "Kendo", {-77, kGround, -82}, 9, 3, {3, 0, 3}, 0);
   // Pitch with goals.
   site.Mesh(Layers::kTerrain).Colour(colour::kLeaf).Box({30, 0.02f, 55}, At({-10, kGround + 0.01f, -92}));

@@ -27,17 +27,17 @@ namespace {
 constexpr int kClubSpots = 9;  // the largest club has nine members
 
 // A dial facing its local +Z, with two hands that turn clockwise as seen from
-// the front; returns the dial.
-engine::Object& Dial(engine::Game& game, const std::string& name, Vec3 at, float yaw, float radius,
+// the front; returns the dial. The layer decides how far off it is still drawn.
+engine::Object& Dial(engine::Game& game, const std::string& name, Vec3 at, float yaw, float radius, int layer,
                      engine::Object*& minutes, engine::Object*& hours) {
   engine::render::MeshBuilder b;
   b.Colour(colour::kStripe).Cylinder(radius, radius, 0.08f, 20, At({0, 0, 0}, {90, 0, 0}));
   b.Colour(colour::kInk).Cylinder(radius * 1.08f, radius * 1.08f, 0.06f, 20, At({0, 0, -0.02f}, {90, 0, 0}));
-  engine::Object& dial = MakeShape(game, name, b.Build(), at, {0, yaw, 0}, Layers::kFurniture);
+  engine::Object& dial = MakeShape(game, name, b.Build(), at, {0, yaw, 0}, layer);
   dial.GetComponent<engine::render::MeshRenderer>()->cast_shadows = false;
   auto hand = [&](const char* part, float length, float width, float out) -> engine::Object* {
     b.Colour(colour::kInk).Box({width, length, 0.03f}, At({0, length * 0.4f, 0}));
-    engine::Object& h = MakeShape(game, name + part, b.Build(), {0, 0, 0}, {}, Layers::kFurniture);
+    engine::Object& h = MakeShape(game, name + part, b.Build(), {0, 0, 0}, {}, layer);
     h.SetParent(&dial, false);
     h.GetComponent<engine::render::MeshRenderer>()->cast_shadows = false;
     h.transform().SetLocalPosition({0, 0, out});
@@ -50,8 +50,9 @@ engine::Object& Dial(engine::Game& game, const std::string& name, Vec3 at, float
 
 void ClassClock(engine::Game& game, Vec3 at, float yaw, int number) {
   engine::Object *minutes = nullptr, *hours = nullptr;
-  auto& clock = Dial(game, fmt::format("ClassRoomClock{}", number), at, yaw, 0.3f, minutes, hours)
-                    .AddComponent<ClassRoomClock>();
+  auto& clock =
+      Dial(game, fmt::format("ClassRoomClock{}", number), at, yaw, 0.3f, Layers::kFurniture, minutes, hours)
+          .AddComponent<ClassRoomClock>();
   clock.pointerMinutes = minutes;
   clock.pointerHours = hours;
 }
@@ -211,7 +212,8 @@ void Room(Site& site, RoomKind kind, Vec3 c, int number, PositionMgr& spots) {
 
 void TowerClock(engine::Game& game, Vec3 at) {
   engine::Object *minutes = nullptr, *hours = nullptr;
-  engine::Object& dial = Dial(game, "Clock", at, 0, 1.6f, minutes, hours);
+  engine::Object& dial =
+      Dial(game, "Clock", at, 0, 1.6f, Layers::kTerrain, minutes, hours);  // seen across the town
   auto& clock = dial.AddComponent<Clock>();
   clock.pointerMinutes = minutes;
   clock.pointerHours = hours;

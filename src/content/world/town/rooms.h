@@ -38,6 +38,9 @@ enum class RoomKind {
 // Furnishes the room whose slot starts at `corner` (left, floor, back), hangs
 // its door and adds its spots.
 void Room(Site& site, RoomKind kind, engine::Vec3 corner, int number, PositionMgr& spots);
+// The two halls' insides; `min` and `max` are a hall's corners, `net_x` where the gym's net stands.
+void GymFurnishing(Site& site, engine::Vec3 min, engine::Vec3 max, float net_x);
+void DojoFurnishing(Site& site, engine::Vec3 min, engine::Vec3 max);
 // The analogue clock on the tower, driven by the on-screen clock.
 void TowerClock(engine::Game& game, engine::Vec3 at);
 

@@ -161,10 +161,12 @@ void BuildSchool(engine::Game& game, PositionMgr& spots) {
            Layers::kInnerWalls);
     }
   }
+  // Each room's furniture is merged apart, so that the rooms out of reach are culled.
   for (const RoomSlot& r : kRooms) {
     const Vec3 corner{kBuildingLeft + kSlotWidth * static_cast<float>(r.slot), StoreyFloor(r.storey),
                       kBuildingBack};
-    Room(site, r.kind, corner, r.number, spots);
+    Site room(game, "Room" + std::to_string(r.storey) + std::to_string(r.slot));
+    Room(room, r.kind, corner, r.number, spots);
   }
 }
 

@@ -124,7 +124,10 @@ void Shops(Site& site, PositionMgr& spots) {
         .Box({11.6f, 0.02f, 11.6f}, At({s.x, kGround + 0.02f, front + 6}));
     Sign(site, {s.x, kGround + 3.6f, front - 0.25f}, 0, s.band, 5);
     Counter(site, {s.x + 2, kGround, front + 8}, {6, 1.0f, 0.8f}, s.band);
-    Shelf(site, {s.x - 3, kGround, front + 11.3f}, 0, 4);
+    // Goods along the back wall and on a stand down the middle, facing the customers.
+    Shelf(site, {s.x - 3, kGround, front + 11.4f}, 180, 4);
+    Shelf(site, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3);
+    Shelf(site, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3);
     WindowRow(site, {lo.x, 0, lo.z - 0.15f}, {lo.x + 4.2f, 0, lo.z - 0.15f}, {0, 0, -1}, kGround + 1.8f, 1);
     SlidingDoor(site, {s.x, kGround, front}, 0, 3);
   }
