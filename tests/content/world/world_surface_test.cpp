@@ -1,10 +1,16 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "characters/position_mgr.h"
 #include "content/scenes.h"
+#include "content/world/town/town.h"
 #include "engine/animation/animation_system.h"
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
@@ -18,6 +24,21 @@
 namespace {
 
 constexpr float kGround = 0.68f;
+
+// The world as the game loads it, with its baked surface.
+struct World {
+  engine::Game game;
+  engine::NavigationSystem* navigation = nullptr;
+  World() {
+    game.AddSystem(std::make_unique<engine::ui::UiSystem>(game));
+    game.AddSystem(std::make_unique<engine::PhysicsWorld>());
+    game.AddSystem(std::make_unique<engine::AnimationSystem>());
+    game.AddSystem(std::make_unique<engine::render::RenderSystem>(nullptr));
+    navigation = &game.AddSystem(std::make_unique<engine::NavigationSystem>());
+    content::RegisterScenes(game);
+    game.LoadSceneNow("world");
+  }
+};
 
 // The surface the build baked is the world's own, bake for bake, and people
 // can walk from where the game starts to the yard and out of the gate.
@@ -57,6 +78,45 @@ TEST(WorldSurface, TheBuildsBakeIsTheWorldsOwnAndJoinsTheFixedPlaces) {
   const engine::NavPath round = mesh->FindPath(start, street);
   EXPECT_TRUE(round.complete);
   EXPECT_GT(round.length, through_gate + 20);
+}
+
+// Everyone who uses a spot must be able to walk there: each spot lies on the baked
+// surface and has a complete way to the school's door.
+TEST(WorldSurface, EverySpotLiesOnTheSurfaceWithAWayToTheSchoolDoor) {
+  World world;
+  const engine::NavMesh* mesh = world.navigation->mesh();
+  ASSERT_TRUE(mesh);
+  const engine::Object* holder = world.game.Find("PositionMgr");
+  ASSERT_TRUE(holder);
+  PositionMgr& s = *holder->GetComponent<PositionMgr>();
+  std::vector<const PositionMgr::List*> lists = {
+      &s.SeatObjList,     &s.EatObjList,    &s.SenseiPositionObjList, &s.SenseiEatObjList,
+      &s.SenseiChairList, &s.AppearObjList, &s.SenpaiObjList,         &s.WarpPosObjList};
+  for (int club = 0; club < PositionMgr::kClubs; ++club) lists.push_back(s.ClubList(club));
+  for (int c = 0; c < PositionMgr::kClasses; ++c) lists.push_back(s.MorningList(c));
+  std::vector<std::pair<std::string, engine::Vec3>> places;
+  for (const PositionMgr::List* list : lists)
+    for (const auto& spot : *list)
+      if (spot) places.emplace_back(spot->name(), spot->transform().position());
+  if (const engine::Object* post = s.GetPoliceObj())
+    places.emplace_back("police post", post->transform().position());
+  for (engine::Vec3 fixed : {engine::Vec3{-65, kGround, -18}, engine::Vec3{-52.15f, kGround, 8.28f},
+                             engine::Vec3{-42, kGround, 46}, engine::Vec3{40.6f, kGround, -183.4f},
+                             engine::Vec3{-145.6f, kGround, -182.8f}, engine::Vec3{-134.75f, kGround, 89.6f},
+                             engine::Vec3{-16.7f, 6.21f, 108.8f}, engine::Vec3{51.6f, 6.28f, 89.3f}})
+    places.emplace_back("fixed place", fixed);
+  ASSERT_GT(places.size(), 400u);
+
+  engine::Vec3 door{0};
+  ASSERT_TRUE(mesh->NearestPoint(content::town::kSchoolDoor, &door));
+  for (const auto& [name, at] : places) {
+    engine::Vec3 on{0};
+    ASSERT_TRUE(mesh->NearestPoint(at, &on)) << name;
+    const engine::Vec3 off = on - at;
+    EXPECT_LT(std::hypot(off.x, off.z), 0.75f) << name << " lies beside the surface";
+    EXPECT_LT(std::abs(off.y), 0.75f) << name << " lies above or below the surface";
+    EXPECT_TRUE(mesh->FindPath(door, at).complete) << name << " has no way to the school's door";
+  }
 }
 
 }  // namespace
