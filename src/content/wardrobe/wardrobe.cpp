@@ -43,7 +43,7 @@ constexpr float kFaceShadeStart = -0.35f;
 // drawn twice stays under 9,000; a far one under 400.
 enum Part { kBody, kHead, kHairPart, kAccessory, kParts };
 constexpr size_t kBudgets[DetailLevels::kLevels][kParts] = {
-    {2800, 450, 900, 350}, {1100, 200, 320, 150}, {300, 40, 60, 0}};
+    {2800, 450, 900, 350}, {1100, 200, 320, 150}, {270, 36, 94, 0}};
 
 using Levels = std::array<MeshHandle, DetailLevels::kLevels>;
 
