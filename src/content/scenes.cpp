@@ -6,12 +6,14 @@
 #include "content/front/slot_scene.h"
 #include "content/wardrobe/wardrobe.h"
 #include "content/world/world_scene.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/game.h"
 
 namespace content {
 
 void RegisterScenes(engine::Game& game) {
   wardrobe::Install();  // every figure in every scene dresses from it
+  if (auto* render = game.Get<engine::render::RenderSystem>()) wardrobe::SetInkLine(*render);
   game.RegisterScene("boot", BuildBoot);
   game.RegisterScene("logo", BuildLogo);
   game.RegisterScene("title", BuildTitle);

@@ -76,7 +76,10 @@ void TPSPlayer::RefreshComponent() {
   OnRelease();
 
   if (m_PlayerModel) PositionHead = HeadOf(*m_PlayerModel);
-  anim = object().GetComponentInChildren<engine::Animator>();
+  // Search the body just built: the one it replaces is still a child until
+  // the frame ends.
+  engine::Object& root = Body() ? *Body() : object();
+  anim = root.GetComponentInChildren<engine::Animator>();
   if (anim) {
     animstate = anim->GetCurrentState(0);
     // The clips' events and the head look work on this body only.
@@ -85,7 +88,7 @@ void TPSPlayer::RefreshComponent() {
     if (!body.GetComponent<AoiAnimationEvent>()) body.AddComponent<AoiAnimationEvent>();
     if (!body.GetComponent<Footsteps>()) body.AddComponent<Footsteps>();
   }
-  const auto find = [this](const char* name) { return object().FindDeep(name, true); };
+  const auto find = [&root](const char* name) { return root.FindDeep(name, true); };
   rightHandObj = find("RightHand");
   leftHandObj = find("LeftHand");
   rightFootObj = find("rightFoot_trigger");

@@ -91,6 +91,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   bool ShitaiLookF = false;
   engine::Ref<engine::Object> ShitaiTrans;
   engine::Ref<engine::Object> VendingMachineObj, VehicleObj;
+  // The seat and the bed in reach, set by the reach sensor.
+  engine::Ref<engine::Object> PositionSit, PositionBed;
   int CollisionNo = -1;  // the pose applied last; none before the first
   int DrinkNo = 0;
   engine::Ref<engine::Object> rightHandObj, leftHandObj, rightFootObj, leftFootObj;
@@ -137,6 +139,17 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void OnDead() { bDeadFlag = true; }
   void OnRevive();
 
+  // The look, cycled one step by the menu and at the changing spots. The
+  // costume rebuilds the body; the others dress the body in place.
+  void ChangeDress();
+  void ChangeHair();
+  void ChangeHairColor();
+  void ChangeFace();
+  void SetOutLine(bool shown);
+  int GetAccNo_Megane() const;
+  int GetAccNo_Hat() const;
+  int GetAccNo_Body() const;
+
   // Photo mode, the screenshot and its sharing, and the see-through vision.
   void OnShootingMode();
   void OffShootingMode();
@@ -149,16 +162,41 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void OffVision();
   static std::string ScreenshotPath();
 
-  // Clip events, relayed from the body.
-  void AnimDash_Start() { bDashF = true; }
+  // Clip events, relayed from the body by AoiAnimationEvent. A handler
+  // whose work needs something not yet in the game (weapons, talk partners,
+  // the held body) does what it can and leaves the rest to that work.
+  void AnimSit_Start();
+  void AnimSit_End();
+  void AnimBed_Start();
+  void AnimBed_End();
+  void AnimDash_Start();
   void AnimDash_End() { bDashF = false; }
   void AnimPickUp_Start() { StateWalk = 2; }
-  void AnimPickUp_End() { StateWalk = 0; }
+  void AnimPickUp_End();
   void AnimNageru_Start() { bNageruF = true; }
   void AnimNageru_End();
   void AnimDokidoki_Start() { DokidokiF = true; }
   void AnimDokidoki_End();
+  void AttackAnimation_Start();
+  void AttackAnimation_End() { AttackFlag = false; }
+  void AnimGun_Start();
+  void AnimGun_End() { AttackFlag = false; }
+  void AnimDrink_Start();
+  void AnimDrink_End() {}
+  void Anim_AttackPK(std::string_view limb);
+  void AnimMagic();
+  void AnimShovel() {}  // the dig volume comes with the shovel
+  void AnimMop() {}     // the mop has no effect of its own
   void SetWeponThrow(int no) { WeponThrowNo = no; }
+  // The talk lines play the player's voice; the partner answers once people
+  // can be talked to. The kiss, the call and the club have no voice.
+  void AnimKiss(std::string_view) {}
+  void AnimFollowMe();
+  void AnimByeBye();
+  void AnimOhayou();
+  void AnimCall() {}
+  void AnimClub() {}
+  void AnimStop();
 
   // The blended pose between the last two physics steps, for drawing.
   engine::Mat4 BlendedWorldMatrix(float blend) const override;

@@ -87,13 +87,3 @@ void TPSPlayer::OnRelease() {
   anim->SetBool("bPush", false);
   anim->SetBool("bPickUp", false);
 }
-
-void TPSPlayer::AnimNageru_End() {
-  bNageruF = false;
-  OnRelease();
-}
-
-void TPSPlayer::AnimDokidoki_End() {
-  DokidokiF = false;
-  if (anim) anim->SetBool("bDokidoki", false);
-}

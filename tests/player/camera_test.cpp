@@ -85,6 +85,27 @@ TEST_F(Camera, AWallBetweenPullsTheCameraInButPeopleAndTriggersDoNot) {
   EXPECT_TRUE(world->OverlapSphere(lens, 0.3f, solid, engine::QueryTriggers::Ignore).empty());
 }
 
+TEST_F(Camera, PressedToAWallAndLookedAtFromItsSideTheCameraStaysOutOfWallAndBody) {
+  orbit->CameraRadius = 0.2f;  // as in the world: thinner than the player's capsule
+  orbit->Distance = 2.7f;
+  auto& skin = player->anim->object().AddComponent<engine::render::MeshRenderer>(nullptr, nullptr);
+  const float face = kOrigin.z + 2;  // the wall's near face
+  Box("Wall", {kOrigin.x, 2, face + 0.1f}, {6, 4, 0.2f});
+  Stick(0, 1);
+  Run(1);
+  Stick(0, 0);
+  Run(0.1f);
+  ASSERT_GT(position().z, face - 0.4f) << "the player stands pressed to the wall";
+  orbit->Rotation += 180;  // the camera swings round to the wall's side
+  Run(0.2f);
+  EXPECT_LT(camera->transform().position().z, face);
+  EXPECT_EQ(skin.see_through, 1) << "inside the body, the body is not drawn";
+  orbit->Rotation -= 180;
+  Run(0.2f);
+  EXPECT_NEAR(CameraDistance(), 2.7f, 1e-3f);
+  EXPECT_EQ(skin.see_through, 0);
+}
+
 TEST_F(Camera, TheStickTurnsTheCameraAndTheWalkFollowsIt) {
   Pad::Rotate({1, 0});
   Run(0.9f);

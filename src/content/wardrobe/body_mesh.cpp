@@ -395,10 +395,11 @@ std::shared_ptr<Mesh> HeadMesh(const Build& b, const Detail& d) {
     head->uvs[v] = pictured ? Vec2{0.5f + q.x / 2.9f, 0.5f - (q.y + 0.02f) / 2.0f} : Vec2{0.01f, 0.5f};
   }
   m.Merge(*head);
-  // Ears take the picture's plain skin too.
-  for (float side : {-1.0f, 1.0f})
-    m.Sphere(1, 3, 6,
-             At(centre + f.H(Vec3{side * 0.09f, -0.012f, -0.004f}), {}, f.H(Vec3{0.014f, 0.024f, 0.016f})));
+  // Ears take the picture's plain skin too; from afar the hair covers them.
+  if (d.trims)
+    for (float side : {-1.0f, 1.0f})
+      m.Sphere(1, 3, 6,
+               At(centre + f.H(Vec3{side * 0.09f, -0.012f, -0.004f}), {}, f.H(Vec3{0.014f, 0.024f, 0.016f})));
   auto whole = m.Build();
   for (size_t v = head->positions.size(); v < whole->uvs.size(); ++v) whole->uvs[v] = Vec2{0.01f, 0.5f};
   m.Merge(*whole);

@@ -134,6 +134,10 @@ std::shared_ptr<Mesh> FigureMesh::Build() {
 
 void Shell(MeshBuilder& b, Vec3 centre, Vec3 radii, float front_line, float back_line, const Detail& d) {
   const int around = d.sides * 2, down = std::max(3, d.rings * 2 / 3);
+  // Flat facets lie inside the curve through their corners; a coarse cap is
+  // grown until its facets clear the head beneath, or the skin shows through.
+  const float widest = glm::radians(std::max(front_line, back_line));
+  radii /= std::cos(kPi / around) * std::cos(widest / (2 * down));
   Mesh shell;
   for (int j = 0; j <= down; ++j)
     for (int i = 0; i <= around; ++i) {
@@ -164,7 +168,7 @@ void Shell(MeshBuilder& b, Vec3 centre, Vec3 radii, float front_line, float back
 }
 
 void Lock(MeshBuilder& b, Vec3 root, Vec3 bend, Vec3 tip, Vec2 root_radii, const Detail& d) {
-  const int steps = d.trims ? 4 : 3;
+  const int steps = d.trims ? 4 : 2;
   std::vector<CrossSection> sections;
   for (int k = 0; k <= steps; ++k) {
     const float t = static_cast<float>(k) / steps;

@@ -98,8 +98,9 @@ std::shared_ptr<Mesh> HairMesh(const HairStyle& s, const Build& build, const Det
     Lock(locks.Colour(i % 2 ? kUnder : kLock), root, head.On(theta, s.front_line - 4, 1.16f), tip,
          Vec2{w, w * 0.35f}, d);
   }
-  // Sides, before the ears.
-  if (s.side_length > 0 && d.trims)
+  // Sides, before the ears: from afar too, or long hair reads as a bald head
+  // with a tail.
+  if (s.side_length > 0)
     for (float side : {-1.0f, 1.0f}) {
       const Vec3 root = head.On(side * 78, 55, 1.1f);
       const Vec3 tip = head.On(side * 82, 100, 1.1f) + Vec3{0, -f.H(s.side_length), f.H(0.01f)};
@@ -107,7 +108,9 @@ std::shared_ptr<Mesh> HairMesh(const HairStyle& s, const Build& build, const Det
     }
   // Down the back: a curtain of locks.
   if (s.back_length > 0) {
-    const int count = d.trims ? 7 : 2;
+    // From afar three broad locks make the same mass as seven.
+    const int count = d.trims ? 7 : 3;
+    const float breadth = d.trims ? 1.5f : 2.8f;
     for (int i = 0; i < count; ++i) {
       const float theta = 120 + 120.0f * i / (count - 1);
       const Vec3 root = head.On(theta, 70, 1.08f);
@@ -115,7 +118,7 @@ std::shared_ptr<Mesh> HairMesh(const HairStyle& s, const Build& build, const Det
       tip.y = f.H(s.back_length);
       tip.z -= f.H(0.02f);
       Lock(locks.Colour(i % 2 ? kUnder : kLock), root, head.On(theta, 120, 1.2f), tip,
-           Vec2{w * 1.5f, w * 0.5f}, d);
+           Vec2{w * breadth, w * 0.5f}, d);
     }
   }
   // Tails and buns.

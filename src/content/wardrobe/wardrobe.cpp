@@ -14,6 +14,7 @@
 #include "engine/render/detail_levels.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/shader_library.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game.h"
@@ -42,7 +43,7 @@ constexpr float kFaceShadeStart = -0.35f;
 // drawn twice stays under 9,000; a far one under 400.
 enum Part { kBody, kHead, kHairPart, kAccessory, kParts };
 constexpr size_t kBudgets[DetailLevels::kLevels][kParts] = {
-    {2800, 450, 900, 350}, {1100, 200, 320, 150}, {300, 40, 60, 0}};
+    {2800, 450, 900, 350}, {1100, 200, 320, 150}, {270, 36, 94, 0}};
 
 using Levels = std::array<MeshHandle, DetailLevels::kLevels>;
 
@@ -207,6 +208,12 @@ std::shared_ptr<Material> FigureMaterial() {
     engine::render::RegisterShader(std::move(figure));
   }
   return std::make_shared<Material>(kFigureShader);
+}
+
+void SetInkLine(engine::render::RenderSystem& render) {
+  // The line's world width, before the renderer widens it with distance.
+  constexpr float kInkWidth = 0.03f;
+  render.outline_material().SetFloat("width", kInkWidth);
 }
 
 void Install() {

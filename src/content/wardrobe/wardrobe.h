@@ -12,6 +12,7 @@ namespace engine {
 class AnimatorController;
 namespace render {
 class Material;
+class RenderSystem;
 class Texture;
 }  // namespace render
 }  // namespace engine
@@ -20,6 +21,9 @@ namespace wardrobe {
 
 // The people's shader, and the player's body templates as every figure's stock.
 void Install();
+// The ink line round people and things: at play distance as fine as the
+// drawn figures, a pixel or two, not a border.
+void SetInkLine(engine::render::RenderSystem& render);
 
 // Player bodies by costume number (19 female, 9 male): the player, the senior,
 // the partner and the menu figures.

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/scene/game.h"
@@ -27,6 +28,12 @@ constexpr float kCapsuleRadius = 0.3f;
 constexpr float kStartTilt = 12;
 // Short enough for the short mode (1) and the photo mode close to the face.
 constexpr float kMinDistance = 0.3f;
+// The obstacle sphere is thinner than the player's capsule: pressed to a wall,
+// the point looked at is still outside it, and a cast that starts inside a
+// wall would miss it and put the camera behind.
+constexpr float kCameraRadius = 0.2f;
+// Near enough that the picture's corners stay clear of a wall the camera backs onto.
+constexpr float kNearClip = 0.1f;
 
 // A stretch of open screen where a finger or the mouse drags the camera round.
 class DragArea final : public engine::ui::Control {
@@ -171,6 +178,8 @@ void BuildPlayerRig(engine::Game& game, engine::Object& player, engine::Object& 
   orbit.Distance = 2.7f;
   orbit.Tilt = kStartTilt;
   orbit.IgnoreTriggers = true;
+  orbit.CameraRadius = kCameraRadius;
+  if (auto* lens = camera.GetComponent<engine::render::Camera>()) lens->near_clip = kNearClip;
   orbit.CollisionIgnoreLayerMask = engine::LayerMask::Of(Layers::kPeople) |
                                    engine::LayerMask::Of(Layers::kPlayerLook) |
                                    engine::LayerMask::Of(Layers::kCorpseLook);

@@ -41,8 +41,11 @@ Clip Idle() {
            Vec3{-0.008f, -0.004f, 0})
       .Key(3.6f, {{Bone::Chest, {-3, 0, 0}}, {Bone::ShoulderL, {0, 0, -1.5f}}, {Bone::Head, {-1, -5, 0}}})
       .Key(4.2f, {{Bone::LowerLegL, {0, 0, 0}}, {Bone::FootL, {0, 0, 0}}})
-      .Key(0.0f, {{Bone::UpperArmL, {3, 0, -5}}, {Bone::LowerArmL, {-12, 0, 0}}, {Bone::HandL, {0, 0, -5}}})
-      .Key(2.4f, {{Bone::UpperArmL, {1, 0, -7}}, {Bone::LowerArmL, {-16, 0, 0}}});
+      // The arms hang a little away from the body and swing slightly with the
+      // breath, the elbows soft: straight arms at the sides read as a doll.
+      .Key(0.0f, {{Bone::UpperArmL, {4, 4, -11}}, {Bone::LowerArmL, {-16, 0, 0}}, {Bone::HandL, {0, 8, -8}}})
+      .Key(2.4f,
+           {{Bone::UpperArmL, {1, 2, -14}}, {Bone::LowerArmL, {-22, 0, 0}}, {Bone::HandL, {4, 4, -10}}});
   c.Mirror(Bone::ShoulderL, Bone::ShoulderR, 0.1f)
       .Mirror(Bone::UpperArmL, Bone::UpperArmR, 1.1f)
       .Mirror(Bone::LowerArmL, Bone::LowerArmR, 1.1f)

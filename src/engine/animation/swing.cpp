@@ -25,10 +25,10 @@ void SwingBones::Step(const Skeleton& skeleton, float dt, Vec3 velocity, Pose& p
   }
   for (int i = 0; i < kCount; ++i) {
     const Bone bone = static_cast<Bone>(kFirst + i);
-    const auto parent = Skeleton::Parent(bone);
-    // The lock runs from its root along its rest direction, a tenth of the height long.
-    const Vec3 along =
-        model.rotation[Index(*parent)] * Normalized(skeleton.RestOffset(bone)) * (0.1f * skeleton.height());
+    // A lock or a skirt panel hangs down from its root, a tenth of the height
+    // long. (Its root lies up and behind the head, but turning the bone so
+    // that direction trails would throw the hanging part forward.)
+    const Vec3 along = model.rotation[Index(bone)] * Vec3{0, -0.1f * skeleton.height(), 0};
     Vec3 lag = lag_[i] - along * (glm::dot(lag_[i], along) / glm::dot(along, along));
     Quat turn = FromTo(along, along + lag);
     const float angle = glm::degrees(glm::angle(turn));

@@ -12,7 +12,9 @@ class SwingBones {
  public:
   static constexpr float kStiffness = 60;  // 1/s², how hard a lock springs back
   static constexpr float kDamping = 9;     // 1/s, how soon it stops swaying
-  static constexpr float kDrag = 0.12f;    // rest lag in height fractions per unit a second
+  // Rest lag of a lock's tip, in height fractions per unit a second: at the
+  // walking speed of 6 the hair trails by about a quarter of a right angle.
+  static constexpr float kDrag = 0.008f;
   static constexpr float kMaxDegrees = 40;
 
   // Moves the springs on by `dt` for a body moving at `velocity` (model

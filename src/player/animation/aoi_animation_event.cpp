@@ -1,6 +1,7 @@
 #include "player/animation/aoi_animation_event.h"
 
 #include <array>
+#include <cstddef>
 
 #include "core/registry/variable_mgr.h"
 #include "engine/scene/game.h"
@@ -10,19 +11,50 @@
 namespace {
 
 using Handler = void (TPSPlayer::*)();
+using TextHandler = void (TPSPlayer::*)(std::string_view);
 
-// An event whose argument picks the first handler on "start", the second on "end".
+// An event whose argument picks the first handler on "start", the second on
+// "end"; any other argument does nothing.
 struct Paired {
   std::string_view operation;
   Handler start, end;
 };
 constexpr std::array kPaired = {
+    Paired{"AnimationSit", &TPSPlayer::AnimSit_Start, &TPSPlayer::AnimSit_End},
+    Paired{"AnimationBed", &TPSPlayer::AnimBed_Start, &TPSPlayer::AnimBed_End},
+    Paired{"AnimationDokidoki", &TPSPlayer::AnimDokidoki_Start, &TPSPlayer::AnimDokidoki_End},
     Paired{"AnimDash", &TPSPlayer::AnimDash_Start, &TPSPlayer::AnimDash_End},
     Paired{"AnimPickUp", &TPSPlayer::AnimPickUp_Start, &TPSPlayer::AnimPickUp_End},
     Paired{"AnimNageru", &TPSPlayer::AnimNageru_Start, &TPSPlayer::AnimNageru_End},
-    Paired{"AnimationDokidoki", &TPSPlayer::AnimDokidoki_Start, &TPSPlayer::AnimDokidoki_End},
+    Paired{"AttackAnimation", &TPSPlayer::AttackAnimation_Start, &TPSPlayer::AttackAnimation_End},
+    Paired{"GunAnimation", &TPSPlayer::AnimGun_Start, &TPSPlayer::AnimGun_End},
+    Paired{"AnimDrink", &TPSPlayer::AnimDrink_Start, &TPSPlayer::AnimDrink_End},
 };
 
+// An event that ignores its argument.
+struct Plain {
+  std::string_view operation;
+  Handler handler;
+};
+constexpr std::array kPlain = {
+    Plain{"AnimMagic", &TPSPlayer::AnimMagic},        Plain{"ShovelAnimation", &TPSPlayer::AnimShovel},
+    Plain{"MopAnimation", &TPSPlayer::AnimMop},       Plain{"FollowMeAnimation", &TPSPlayer::AnimFollowMe},
+    Plain{"ByeByeAnimation", &TPSPlayer::AnimByeBye}, Plain{"OhayouAnimation", &TPSPlayer::AnimOhayou},
+    Plain{"CallAnimation", &TPSPlayer::AnimCall},     Plain{"ClubAnimation", &TPSPlayer::AnimClub},
+    Plain{"StopAnimation", &TPSPlayer::AnimStop},
+};
+
+// An event whose argument goes to the handler as it stands.
+struct Passed {
+  std::string_view operation;
+  TextHandler handler;
+};
+constexpr std::array kPassed = {
+    Passed{"AnimationAttackPK", &TPSPlayer::Anim_AttackPK},
+    Passed{"AnimKiss", &TPSPlayer::AnimKiss},
+};
+
+// The three ball throws only store which ball flies; the controller throws it.
 struct Throw {
   std::string_view operation;
   int ball;
@@ -30,24 +62,38 @@ struct Throw {
 constexpr std::array kThrows = {Throw{"ThrowAnimation", 1}, Throw{"BasketThrowAnimation", 2},
                                 Throw{"SoccerAnimation", 3}};
 
+template <class Entry, std::size_t N>
+const Entry* Find(const std::array<Entry, N>& table, std::string_view operation) {
+  for (const Entry& entry : table)
+    if (entry.operation == operation) return &entry;
+  return nullptr;
+}
+
 }  // namespace
 
+// Every operation of the tables is handled, with or without a player, so that
+// a clip event never goes looking for another receiver.
 bool AoiAnimationEvent::OnMessage(std::string_view name, std::string_view argument) {
   TPSPlayer* player = VariableMgr::PlayerScript.get();
-  for (const Paired& p : kPaired)
-    if (p.operation == name) {
-      if (!player) return true;
-      if (argument == "start")
-        (player->*p.start)();
-      else if (argument == "end")
-        (player->*p.end)();
-      return true;
-    }
-  for (const Throw& t : kThrows)
-    if (t.operation == name) {
-      if (player) player->SetWeponThrow(t.ball);
-      return true;
-    }
+  if (const Paired* p = Find(kPaired, name)) {
+    if (player && argument == "start")
+      (player->*p->start)();
+    else if (player && argument == "end")
+      (player->*p->end)();
+    return true;
+  }
+  if (const Plain* p = Find(kPlain, name)) {
+    if (player) (player->*p->handler)();
+    return true;
+  }
+  if (const Passed* p = Find(kPassed, name)) {
+    if (player) (player->*p->handler)(argument);
+    return true;
+  }
+  if (const Throw* t = Find(kThrows, name)) {
+    if (player) player->SetWeponThrow(t->ball);
+    return true;
+  }
   return false;
 }
 

@@ -27,6 +27,7 @@ class SmoothLookAnim final : public engine::Component, public engine::AnimatorIK
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::Object> target;
   engine::Ref<engine::Object> eyeFocus;
+  engine::Ref<engine::Object> defaultEyeFocus;  // nothing reads it: a look ends by fading out
   float currentWeight = 0;
 
   void Look(engine::Object& to, float seconds);

@@ -112,6 +112,17 @@ void OrbitCam::AvoidObstacles() {
 void OrbitCam::Place() {
   const engine::Quat q = engine::FromEuler(_currTilt, _currRotation, 0);
   transform().SetPose(TargetPosition() + q * engine::Vec3(0, 0, -_currDistance), q);
+  HideBodyWhenInside();
+}
+
+void OrbitCam::HideBodyWhenInside() {
+  engine::Object* body = Target ? Target->parent() : nullptr;
+  if (!body) return;
+  const bool hide = _currDistance < kHideBodyWithin;
+  if (hide == body_hidden_) return;
+  body_hidden_ = hide;
+  for (auto* renderer : body->GetComponentsInChildren<engine::render::MeshRenderer>(true))
+    renderer->see_through = hide ? 1.0f : 0.0f;
 }
 
 void OrbitCamKeys::OnStart() { _orbitCamera = object().GetComponent<OrbitCam>(); }

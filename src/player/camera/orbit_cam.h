@@ -42,14 +42,19 @@ class OrbitCam final : public engine::Component {
   static constexpr float kObstacleGap = 0.05f;
   static constexpr float kAutoFollowPerSecond = 80;
   static constexpr float kFollowTurnPerCall = 2;
+  // Closer than this the camera is inside the body it follows, pressed there
+  // by a wall: the body is not drawn, or the picture is the inside of a head.
+  static constexpr float kHideBodyWithin = 0.5f;
 
   void OnStart() override;
   void OnFrame(float dt) override;
   void OnAfterFrame(float dt) override;
   void AvoidObstacles();
   void Place();
+  void HideBodyWhenInside();
 
   float last_dt_ = 0;
+  bool body_hidden_ = false;
 };
 
 // The pad's camera stick and the gyroscope turn and tilt the orbit camera.

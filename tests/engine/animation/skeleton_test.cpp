@@ -78,10 +78,8 @@ TEST_F(BodyFixture, BoneObjectsFollowTheirBonesEveryFrame) {
 
 TEST_F(BodyFixture, HairTrailsBehindARunAndSettlesWhenTheBodyStops) {
   Animator& anim = MakeAnimator(SmallController(std::make_shared<Clip>("still", 1.0f, Loop::Yes)));
-  auto hair_direction = [&] {
-    return anim.model_pose().rotation[Index(Bone::HairBack)] *
-           Normalized(anim.skeleton().RestOffset(Bone::HairBack));
-  };
+  // The way the locks hang from their root.
+  auto hair_direction = [&] { return anim.model_pose().rotation[Index(Bone::HairBack)] * Vec3{0, -1, 0}; };
   Run(1);
   const Vec3 rest = hair_direction();
   for (int i = 0; i < 30; ++i) {
