@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "player/input/pad.h"
 #include "player/tps_player.h"
+#include "screens/edit_canvas.h"
 
 namespace {
 
@@ -98,4 +99,6 @@ void TPSPlayer::PollGamePad(engine::input::Input& input) {
     Pad::m_InputY = axes.y;
     CalDash();
   }
+  // The menu hides the touch controls once the pad has been used on a few frames.
+  if (IsGamePad) ++EditCanvas::GamePadInputCount;
 }

@@ -142,6 +142,10 @@ void Driver::Run(const Command& c) {
       throw std::runtime_error("clock HH:MM");
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     VariableMgr::weatherScript->SetClock(h, m);
+  } else if (v == "weapon") {
+    // Puts a weapon in the player's hand, as picking one up does.
+    SaveData::WeponNo = static_cast<int>(Number(Need(c, 1).args[0]));
+    if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->WeponNo = SaveData::WeponNo;
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
@@ -436,6 +440,7 @@ nlohmann::json Driver::State() {
                 {"male", looks(SaveData::CostumeNo_Male, SaveData::HairNo_Male, SaveData::HairColorNo_Male,
                                SaveData::FaceNo_Male, SaveData::HatNo_Male, SaveData::BodyNo_Male,
                                SaveData::MeganeNo_Male)}};
+  s["weapon"] = SaveData::WeponNo;  // the weapon the story keeps
   if (VariableMgr::PlayerObj && VariableMgr::weatherScript) s.update(GameplayState());
   return s;
 }

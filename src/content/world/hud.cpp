@@ -25,6 +25,10 @@ namespace {
 namespace ui = engine::ui;
 using ui::Place;
 
+constexpr float kRowTextSize = 22;
+// The clock's pill holds the top left corner; the HUD's buttons start to its right.
+constexpr float kHudButtonsLeft = 270;
+
 engine::Template Notice(std::string name, std::string english, std::string chinese, engine::Vec4 colour) {
   return {name, {}, engine::kIdentity, [english, chinese, colour](engine::Object& o) {
             auto& rect = o.AddComponent<ui::RectTransform>();
@@ -45,7 +49,7 @@ engine::Template Phone() {
         engine::Object& body = ui::MakeNode(canvas, "SmartPhone", {{0.5f, 0.5f}, {440, -800}, {340, 620}});
         phone.SmartPhoneTrans = body.GetComponent<ui::RectTransform>();
         ui::MakePanel(body, "Case", {{0.5f, 0.5f}, {0, 0}, {340, 620}}, ui::palette::kNavy);
-        ui::MakePanel(body, "Glass", {{0.5f, 0.5f}, {0, 10}, {310, 540}}, ui::palette::kCream);
+        ui::MakePanel(body, "Glass", {{0.5f, 0.5f}, {0, 45}, {310, 490}}, ui::palette::kCream);
         const struct {
           const char* control;
           const char* english;
@@ -70,11 +74,17 @@ engine::Template Phone() {
         phone.PhoneSchollView = &list.object();
         phone.content = list.content;
         list.object().SetActive(false);
-        phone.btnPref = {
-            "Row", {}, engine::kIdentity, [](engine::Object& row) {
-              ui::MakeButton(row, "Row", "", {{0.5f, 0.5f}, {0, 0}, {290, 60}}, ui::palette::kSky);
-              row.AddComponent<ui::RectTransform>().Anchor({0.5f, 1}, {0, 0}, {290, 60});
-            }};
+        phone.btnPref = {"Row", {}, engine::kIdentity, [](engine::Object& row) {
+                           ui::Button& button = ui::MakeButton(
+                               row, "Row", "", {{0.5f, 0.5f}, {0, 0}, {290, 60}}, ui::palette::kSky);
+                           // One size for every row, read from the left like a list.
+                           if (auto* text = button.object().GetComponentInChildren<ui::Text>(true)) {
+                             text->size = kRowTextSize;
+                             text->best_fit = true;
+                             text->horizontal = ui::HorizontalAlign::Left;
+                           }
+                           row.AddComponent<ui::RectTransform>().Anchor({0.5f, 1}, {0, 0}, {290, 60});
+                         }};
         engine::Object& detail = ui::MakeNode(body, "StudentImg", {{0.5f, 0.5f}, {0, 40}, {300, 440}});
         phone.StudentImg = &detail;
         phone.StudentText = &ui::MakeLabel(detail, "StudentText", "", {{0.5f, 1}, {0, -40}, {290, 70}}, 26);
@@ -138,7 +148,7 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
              {"CreatePhone", "Phone", "手机", &EditCanvas::CreatePhone},
              {"ChangeCameraMode", "Camera", "镜头", &EditCanvas::ChangeCameraMode},
              {"OnClickSaveButton", "Save", "保存", &EditCanvas::OnClickSaveButton}};
-  float x = 30;
+  float x = kHudButtonsLeft;
   for (const auto& b : top) {
     auto& button = Action(hud, b.control, b.english, b.chinese, {{0, 1}, {x, -24}, {130, 60}},
                           [m, op = b.op] { (m->*op)(); });
@@ -189,11 +199,18 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
        &EditCanvas::OnToggleSuperJump},
       {"OnToggleTimeFaster", "Fast day", "快速时间", &EditCanvas::ToggleTimeFaster,
        &EditCanvas::OnToggleTimeFaster}};
+  // Four groups, each under its heading: the options, the looks, the weather
+  // and time, and the places with the throw and the share.
+  const auto heading = [&settings](const char* english, const char* chinese, float y) {
+    TwoLanguageLabel(settings, "Heading", english, chinese, {{0.5f, 0.5f}, {-255, y}, {600, 34}}, 24)
+        .horizontal = ui::HorizontalAlign::Left;
+  };
+  heading("Options", "选项", 282);
   int i = 0;
   for (const auto& t : toggles) {
-    const float tx = -440 + static_cast<float>(i % 4) * 290, ty = 230 - static_cast<float>(i / 4) * 76;
+    const float tx = -440 + static_cast<float>(i % 4) * 290, ty = 236 - static_cast<float>(i / 4) * 68;
     ui::Toggle& toggle =
-        ui::MakeToggle(settings, t.control, Say(t.english, t.chinese), {{0.5f, 0.5f}, {tx, ty}, {270, 64}});
+        ui::MakeToggle(settings, t.control, Say(t.english, t.chinese), {{0.5f, 0.5f}, {tx, ty}, {270, 60}});
     toggle.on_changed = [m, op = t.op](bool) { (m->*op)(); };
     menu.*(t.field) = &toggle;
     ++i;
@@ -209,7 +226,7 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
                  {"ChangeCostume", "Costume", "服装", [m] { m->ChangeCostume(); }},
                  {"ChangeAccessory", "Glasses", "眼镜", [m] { m->ChangeAccessory(); }},
                  {"ChangeHeadAccessory", "Hat", "帽子", [m] { m->ChangeHeadAccessory(); }},
-                 {"ChangeBodyAccessory", "Back", "背饰", [m] { m->ChangeBodyAccessory(); }},
+                 {"ChangeBodyAccessory", "On back", "背饰", [m] { m->ChangeBodyAccessory(); }},
                  {"OnWeather", "Weather", "天气", [m] { m->OnWeather(); }},
                  {"OnButtonTime8", "8:00", "8:00", [m] { m->OnButtonTime8(); }},
                  {"OnButtonTime12", "12:00", "12:00", [m] { m->OnButtonTime12(); }},
@@ -221,14 +238,20 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
                  {"OnWarp(1)", "Yard", "操场", [m] { m->OnWarp(1); }},
                  {"OnWarp(2)", "Street", "街道", [m] { m->OnWarp(2); }},
                  {"OnButtonAddObject", "Throw", "扔东西", [m] { m->OnButtonAddObject(); }},
-                 {"OnPushShare", "Share", "分享", [m] { m->OnPushShare(); }},
-                 {"OnEditClose", "Close", "关闭", [m] { m->OnEditClose(); }}};
+                 {"OnPushShare", "Share", "分享", [m] { m->OnPushShare(); }}};
+  constexpr float kRowY[] = {-2, -116, -230};
+  heading("Looks", "外观", kRowY[0] + 50);
+  heading("Weather and time", "天气与时间", kRowY[1] + 50);
+  heading("Places and more", "地点与其他", kRowY[2] + 50);
   i = 0;
   for (const auto& b : buttons) {
-    const float bx = -480 + static_cast<float>(i % 7) * 160, by = -20 - static_cast<float>(i / 7) * 90;
-    Action(settings, b.control, b.english, b.chinese, {{0.5f, 0.5f}, {bx, by}, {150, 72}}, b.op);
+    const float bx = -480 + static_cast<float>(i % 7) * 160, by = kRowY[i / 7];
+    Action(settings, b.control, b.english, b.chinese, {{0.5f, 0.5f}, {bx, by}, {150, 64}}, b.op);
     ++i;
   }
+  Action(
+      settings, "OnEditClose", "Close", "关闭", {{0.5f, 0.5f}, {480, kRowY[2]}, {150, 64}},
+      [m] { m->OnEditClose(); }, ui::palette::kBrick);
   settings.SetActive(false);
   menu.EditCanvasObj = &settings;
 }
