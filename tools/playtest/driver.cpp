@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "characters/ai/ai_engine.h"
+#include "characters/people.h"
 #include "characters/police_mgr.h"
 #include "core/day/game_mgr.h"
 #include "core/language/language_manager.h"
@@ -414,7 +416,56 @@ nlohmann::json Driver::GameplayState() {
                         {"photo", p->bCameraFlag},
                         {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())}});
   }
+  PeopleState(s);
   return s;
+}
+
+namespace {
+
+constexpr const char* kStudentStates[] = {
+    "Normal",      "GotoClass",   "Club",        "Talk",      "Hello",      "FollowMe", "Stop",
+    "ByeBye",      "Eat",         "GoHome",      "Shock",     "LockPlayer", "HomeRoom", "CameraPose",
+    "Club_Soccer", "Club_Basket", "Club_Karate", "Club_Swim", "Morning"};
+constexpr const char* kTeacherStates[] = {"Normal", "GotoStaffRoom", "GotoClassRoom", "GoHome",
+                                          "Eat",    "Talk",          "Hello",         "ByeBye",
+                                          "Fight",  "Phone",         "ShitaiMove"};
+constexpr const char* kNodes[] = {"Normal", "GotoMove", "Reaction", "Follow", "Chase", "Stop", "Goal"};
+
+template <size_t N>
+std::string NameOf(const char* const (&names)[N], int value) {
+  return value >= 0 && value < static_cast<int>(N) ? names[value] : std::to_string(value);
+}
+
+}  // namespace
+
+// Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
+void Driver::PeopleState(nlohmann::json& s) {
+  nlohmann::json people = nlohmann::json::array();
+  int students = 0, teachers = 0, at_goal = 0;
+  for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
+    const auto* engine_ai = o->GetComponent<AIEngine>();
+    if (!engine_ai) continue;
+    nlohmann::json person = {{"position", ToJson(o->transform().position())},
+                             {"node", NameOf(kNodes, static_cast<int>(engine_ai->GetNode()))}};
+    if (const auto* student = o->GetComponent<GirlAI>()) {
+      person.update({{"kind", "student"},
+                     {"slot", student->m_Index},
+                     {"state", NameOf(kStudentStates, student->state)}});
+      ++students;
+    } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
+      person.update({{"kind", "teacher"},
+                     {"slot", teacher->m_Index},
+                     {"state", NameOf(kTeacherStates, teacher->state)}});
+      ++teachers;
+    } else {
+      continue;
+    }
+    if (engine_ai->GetNode() == AIEngine::Node::Goal) ++at_goal;
+    people.push_back(std::move(person));
+  }
+  s["people"] = std::move(people);
+  s["count"] = {{"student", students}, {"teacher", teachers}};
+  s["goal"] = at_goal;
 }
 
 }  // namespace playtest

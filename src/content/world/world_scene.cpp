@@ -6,6 +6,7 @@
 #include "characters/student_mgr.h"
 #include "content/props.h"
 #include "content/world/game_over_screen.h"
+#include "content/world/people.h"
 #include "content/world/player_rig.h"
 #include "content/world/school_front.h"
 #include "content/world/sky.h"
@@ -64,7 +65,7 @@ void BuildWorld(engine::Game& game) {
   if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
-  game.Create("StudentMgr").AddComponent<StudentMgr>();
+  BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
   town::BuildClockDisplay(game);
   game.Create("Canvas_UI").AddComponent<NoticeUI>();
   game.Create("CanvasScript").AddComponent<EditCanvas>();
