@@ -76,7 +76,10 @@ void AIEngine::GotoMove() {
   if (nav) nav->SetDestination(goal);
   Drive(HasPath(nav.get()) ? Speed : 0);
   distance = engine::Distance(goal, transform().position());
-  if (distance >= kArriveDistance) return;
+  // A spot inside furniture (a seat at its desk) is reached from the nearest
+  // walkable point: the agent is at its path's end, and close enough to step in.
+  const bool at_path_end = nav && nav->arrived() && distance < kStepInDistance;
+  if (distance >= kArriveDistance && !at_path_end) return;
   // Arrived, with or without a path: a target this close needs none.
   if (bPos) transform().SetPose(goal, target->transform().rotation());
   if (bSit) {

@@ -18,9 +18,10 @@ class AIEngine final : public engine::Component {
   enum class Node { Normal = 0, GotoMove = 1, Reaction = 2, Follow = 3, Chase = 4, Stop = 5, Goal = 6 };
 
   static constexpr float kArriveDistance = 0.5f;
-  static constexpr float kTurnRate = 4;          // of the turn toward the player, per second
-  static constexpr float kPhysicsStep = 0.02f;   // the chase turn's factor: one fixed step
-  static constexpr float kTimedNodeSeconds = 1;  // Reaction and Stop hand over to Normal after this
+  static constexpr float kStepInDistance = 1.5f;  // from the walkable point nearest a spot
+  static constexpr float kTurnRate = 4;           // of the turn toward the player, per second
+  static constexpr float kPhysicsStep = 0.02f;    // the chase turn's factor: one fixed step
+  static constexpr float kTimedNodeSeconds = 1;   // Reaction and Stop hand over to Normal after this
   static constexpr float kFollowRunBeyond = 10;
   static constexpr float kFollowWalkBeyond = 3;
   static constexpr float kRunSpeed = 4;
