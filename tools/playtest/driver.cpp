@@ -20,6 +20,7 @@
 #include "core/sound/bgm_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/platform/host.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game.h"
@@ -446,7 +447,12 @@ void Driver::PeopleState(nlohmann::json& s) {
     const auto* engine_ai = o->GetComponent<AIEngine>();
     if (!engine_ai) continue;
     nlohmann::json person = {{"position", ToJson(o->transform().position())},
-                             {"node", NameOf(kNodes, static_cast<int>(engine_ai->GetNode()))}};
+                             {"node", NameOf(kNodes, static_cast<int>(engine_ai->GetNode()))},
+                             {"target", engine_ai->targetObj ? engine_ai->targetObj->name() : ""}};
+    if (const auto* agent = o->GetComponent<engine::NavMeshAgent>())
+      person["agent"] = {{"path", agent->HasPath()},   {"arrived", agent->arrived()},
+                         {"speed", agent->speed},      {"left", agent->remaining_distance()},
+                         {"crowd", agent->in_crowd()}, {"avoiding", agent->avoiding()}};
     if (const auto* student = o->GetComponent<GirlAI>()) {
       person.update({{"kind", "student"},
                      {"slot", student->m_Index},
