@@ -12,7 +12,10 @@
 
 #include <fmt/format.h>
 
+#include "characters/ai/ai_engine.h"
+#include "characters/people.h"
 #include "characters/police_mgr.h"
+#include "characters/student_mgr.h"
 #include "core/day/game_mgr.h"
 #include "core/language/language_manager.h"
 #include "core/registry/variable_mgr.h"
@@ -22,6 +25,7 @@
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/platform/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -142,6 +146,14 @@ void Driver::Run(const Command& c) {
       throw std::runtime_error("clock HH:MM");
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     VariableMgr::weatherScript->SetClock(h, m);
+  } else if (v == "population") {
+    // "population off": the town alone, for measuring the place without its people.
+    if (Need(c, 1).args[0] != "off") throw std::runtime_error("population off");
+    auto& game = session_.game();
+    if (engine::Object* spawner = game.Find("StudentMgr"))
+      if (auto* mgr = spawner->GetComponent<StudentMgr>()) mgr->SetEnabled(false);
+    for (engine::Object* person : game.FindAllWithTag("Enemy")) game.Destroy(*person);
+    Step();
   } else if (v == "weapon") {
     // Puts a weapon in the player's hand, as picking one up does.
     SaveData::WeponNo = static_cast<int>(Number(Need(c, 1).args[0]));
@@ -470,7 +482,61 @@ nlohmann::json Driver::GameplayState() {
                         {"photo", p->bCameraFlag},
                         {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())}});
   }
+  PeopleState(s);
   return s;
+}
+
+namespace {
+
+constexpr const char* kStudentStates[] = {
+    "Normal",      "GotoClass",   "Club",        "Talk",      "Hello",      "FollowMe", "Stop",
+    "ByeBye",      "Eat",         "GoHome",      "Shock",     "LockPlayer", "HomeRoom", "CameraPose",
+    "Club_Soccer", "Club_Basket", "Club_Karate", "Club_Swim", "Morning"};
+constexpr const char* kTeacherStates[] = {"Normal", "GotoStaffRoom", "GotoClassRoom", "GoHome",
+                                          "Eat",    "Talk",          "Hello",         "ByeBye",
+                                          "Fight",  "Phone",         "ShitaiMove"};
+constexpr const char* kNodes[] = {"Normal", "GotoMove", "Reaction", "Follow", "Chase", "Stop", "Goal"};
+
+template <size_t N>
+std::string NameOf(const char* const (&names)[N], int value) {
+  return value >= 0 && value < static_cast<int>(N) ? names[value] : std::to_string(value);
+}
+
+}  // namespace
+
+// Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
+void Driver::PeopleState(nlohmann::json& s) {
+  nlohmann::json people = nlohmann::json::array();
+  int students = 0, teachers = 0, at_goal = 0;
+  for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
+    const auto* engine_ai = o->GetComponent<AIEngine>();
+    if (!engine_ai) continue;
+    nlohmann::json person = {{"position", ToJson(o->transform().position())},
+                             {"node", NameOf(kNodes, static_cast<int>(engine_ai->GetNode()))},
+                             {"target", engine_ai->targetObj ? engine_ai->targetObj->name() : ""}};
+    if (const auto* agent = o->GetComponent<engine::NavMeshAgent>())
+      person["agent"] = {{"path", agent->HasPath()},   {"arrived", agent->arrived()},
+                         {"speed", agent->speed},      {"left", agent->remaining_distance()},
+                         {"crowd", agent->in_crowd()}, {"avoiding", agent->avoiding()}};
+    if (const auto* student = o->GetComponent<GirlAI>()) {
+      person.update({{"kind", "student"},
+                     {"slot", student->m_Index},
+                     {"state", NameOf(kStudentStates, student->state)}});
+      ++students;
+    } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
+      person.update({{"kind", "teacher"},
+                     {"slot", teacher->m_Index},
+                     {"state", NameOf(kTeacherStates, teacher->state)}});
+      ++teachers;
+    } else {
+      continue;
+    }
+    if (engine_ai->GetNode() == AIEngine::Node::Goal) ++at_goal;
+    people.push_back(std::move(person));
+  }
+  s["people"] = std::move(people);
+  s["count"] = {{"student", students}, {"teacher", teachers}};
+  s["goal"] = at_goal;
 }
 
 }  // namespace playtest

@@ -37,6 +37,7 @@ class Driver {
   void Screenshot(const std::string& path);
   nlohmann::json Find(const std::string& tag);
   nlohmann::json GameplayState();
+  void PeopleState(nlohmann::json& s);
 
   app::Session& session_;
   float frame_;

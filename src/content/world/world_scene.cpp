@@ -7,6 +7,7 @@
 #include "content/props.h"
 #include "content/world/game_over_screen.h"
 #include "content/world/hud.h"
+#include "content/world/people.h"
 #include "content/world/player_rig.h"
 #include "content/world/school_front.h"
 #include "content/world/sky.h"
@@ -65,7 +66,7 @@ void BuildWorld(engine::Game& game) {
   if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
-  game.Create("StudentMgr").AddComponent<StudentMgr>();
+  BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
   town::BuildClockDisplay(game);
   auto& day = game.Create("GameMgr").AddComponent<GameMgr>();
   day.GameOverCanvas = &BuildGameOverScreen(game, day);

@@ -42,10 +42,24 @@ void RenderSystem::AddOverlay(Overlay& overlay) {
 void RenderSystem::RemoveOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
 
 Camera* RenderSystem::MainCamera(Game& game) {
+  // Every person's detail levels ask each frame, among thousands of objects:
+  // the camera found once serves the rest of that frame while it still qualifies.
+  struct Found {
+    const Game* game = nullptr;
+    unsigned long long frame = 0;
+    Ref<Camera> camera;
+  };
+  static Found found;
+  if (found.game == &game && found.frame == game.time().frame && found.camera) {
+    Camera& camera = *found.camera;
+    if (camera.enabled() && camera.object().active_in_hierarchy() && camera.object().tag() == kMainCameraTag)
+      return &camera;
+  }
   Object* holder = game.FindWithTag(kMainCameraTag);
-  if (!holder) return nullptr;
-  Camera* camera = holder->GetComponent<Camera>();
-  return camera && camera->enabled() ? camera : nullptr;
+  Camera* camera = holder ? holder->GetComponent<Camera>() : nullptr;
+  if (!camera || !camera->enabled()) return nullptr;
+  found = {&game, game.time().frame, camera};
+  return camera;
 }
 
 void RenderSystem::Render(Game& game) {

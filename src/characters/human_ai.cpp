@@ -1,0 +1,63 @@
+#include "characters/human_ai.h"
+
+#include "characters/people.h"
+#include "core/registry/variable_mgr.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/game.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "player/tps_player.h"
+
+namespace {
+
+engine::PhysicsWorld* Physics(const engine::Transform& t) {
+  return t.object().game().Get<engine::PhysicsWorld>();
+}
+
+}  // namespace
+
+void HumanAI::Cal(const engine::Transform& trans) {
+  if (engine::Object* player = VariableMgr::PlayerObj.get())
+    PlayerDistance = engine::Distance(player->transform().position(), trans.position());
+}
+
+bool HumanAI::IsLockPlayer(const engine::Transform& headtrans, float EyeDistance) const {
+  if (!(PlayerDistance < EyeDistance)) return false;
+  TPSPlayer* player = VariableMgr::PlayerScript.get();
+  engine::PhysicsWorld* physics = Physics(headtrans);
+  if (!player || !physics) return false;
+  const engine::Vec3 from = headtrans.position();
+  const engine::Vec3 direction = engine::Normalized(player->GetHeadPosition() - from);
+  const auto hit = physics->Raycast(from, direction, EyeDistance,
+                                    engine::LayerMask::FromBits(VariableMgr::LayerMaskPlayer));
+  if (!hit) return false;
+  // The angle to the player's head, not to whatever the ray struck.
+  const float angle =
+      std::acos(std::clamp(glm::dot(direction, headtrans.forward()), -1.0f, 1.0f)) * engine::kRad2Deg;
+  if (!(angle < kSightDegrees)) return false;
+  return hit->object && hit->object->tag() == "LookPlayer";
+}
+
+bool HumanAI::IsLockShitai(const engine::Transform& HeadT, float EyeDistance) {
+  if (DeadCount == 0) return false;
+  engine::PhysicsWorld* physics = Physics(HeadT);
+  const engine::Vec3 from = HeadT.position();
+  LookCount += HeadT.object().game().time().delta;
+  if (LookCount > kSweepSeconds) {
+    LookCount = 0;
+    bLookFlag = !bLookFlag;
+  }
+  const engine::Vec3 ahead = HeadT.forward() - kSweepDown * HeadT.up();
+  const engine::Vec3 side = bLookFlag ? -HeadT.right() : HeadT.right();
+  const engine::Vec3 direction = engine::Normalized(engine::Lerp(ahead, side, LookCount));
+  if (!physics) return false;
+  const auto hit = physics->Raycast(from, direction, EyeDistance,
+                                    engine::LayerMask::FromBits(VariableMgr::LayerMaskShitai));
+  if (!hit || !hit->object || hit->object->tag() != "LookShitai") return false;
+  ShitaiPos = hit->point;
+  if (auto* corpse = hit->object->GetComponentInParent<DollObj>()) {
+    ShitaiObj = &corpse->object();
+    ShitaiNo = corpse->GetNo();
+  }
+  return true;
+}

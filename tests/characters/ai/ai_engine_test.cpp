@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "../../engine/navigation/nav_fixture.h"
+#include "characters/ai/ai_engine.h"
+#include "characters/human_ai.h"
+#include "core/registry/variable_mgr.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/base_clips.h"
+#include "engine/scene/transform.h"
+
+namespace {
+
+using engine::Vec3;
+using Node = AIEngine::Node;
+
+std::shared_ptr<engine::AnimatorController> PersonController() {
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->AddFloat("speed");
+  c->AddBool("sit");
+  c->AddTrigger("SitTrigger");
+  c->AddTrigger("SlashTrigger");
+  c->AddLayer("Base Layer").AddState("idle", engine::HumanClip("idle"));
+  return c;
+}
+
+// One person in an open walled yard, and the player somewhere in it.
+struct Walker : engine::test::Yard {
+  engine::Object& player = game.Create("Player");
+  engine::Object& person = game.Create("Person");
+  engine::NavMeshAgent& agent = person.AddComponent<engine::NavMeshAgent>();
+  engine::Animator& anim = person.AddComponent<engine::Animator>(PersonController());
+  AIEngine& ai = person.AddComponent<AIEngine>();
+
+  explicit Walker(bool surface = true) {
+    if (surface) {
+      engine::NavBakeInput input;
+      input.solids.push_back(engine::test::Floor({0, 0, 0}, {60, 60}));
+      Bake(input);
+    }
+    VariableMgr::PlayerObj = &player;
+    agent.speed = 0;
+    agent.update_rotation = false;  // only the node machine turns the person here
+  }
+  ~Walker() { VariableMgr::PlayerObj = nullptr; }
+};
+
+TEST(AIEngine, ATargetWithinHalfAUnitIsReachedAtOnceAndReportedOnce) {
+  Walker yard(false);  // no surface, so no path
+  engine::Object& seat = yard.game.Create("Seat");
+  seat.transform().SetPose({0.3f, 0, 0.2f}, engine::FromEuler(0, 90, 0));
+  yard.ai.SetTargetObj(&seat);
+  yard.ai.SetSitFlag(true);
+  yard.ai.SetNode(Node::GotoMove);
+  yard.game.Frame(1 / 60.f);
+  EXPECT_EQ(yard.ai.GetNode(), Node::Goal);
+  EXPECT_EQ(yard.person.transform().position(), seat.transform().position()) << "snapped to the seat";
+  EXPECT_TRUE(yard.anim.GetBool("sit"));
+  EXPECT_TRUE(yard.ai.GoalTrigger());
+  EXPECT_FALSE(yard.ai.GoalTrigger());
+  yard.ai.SetNode(Node::GotoMove);
+  EXPECT_TRUE(yard.ai.GoalTrigger()) << "a new journey reports again";
+}
+
+TEST(AIEngine, AnUnreachableTargetLeavesThePersonStandingOnTheWay) {
+  Walker yard(false);
+  engine::Object& far = yard.game.Create("Far");
+  far.transform().SetPosition({20, 0, 0});
+  yard.ai.SetTargetObj(&far);
+  yard.ai.SetSpeed(4);
+  yard.ai.SetNode(Node::GotoMove);
+  yard.Run(1);
+  EXPECT_EQ(yard.ai.GetNode(), Node::GotoMove);
+  EXPECT_EQ(yard.agent.speed, 0);
+  EXPECT_EQ(yard.anim.GetFloat("speed"), 0);
+}
+
+TEST(AIEngine, StandingNodesClearSittingAndReactionEndsAfterASecond) {
+  Walker yard(false);
+  const struct {
+    Node node;
+    bool keeps_sit;
+  } cases[] = {{Node::Reaction, false}, {Node::Stop, false}, {Node::Normal, true}, {Node::Goal, true}};
+  for (const auto& c : cases) {
+    yard.anim.SetBool("sit", true);
+    yard.ai.SetNode(c.node);
+    EXPECT_EQ(yard.anim.GetBool("sit"), c.keeps_sit) << static_cast<int>(c.node);
+  }
+  yard.ai.SetNode(Node::Reaction);
+  yard.Run(0.9f, 0.1f);
+  yard.ai.SetNode(Node::Reaction);  // entered again: the second starts over
+  yard.Run(0.9f, 0.1f);
+  EXPECT_EQ(yard.ai.GetNode(), Node::Reaction);
+  yard.Run(0.3f, 0.1f);
+  EXPECT_EQ(yard.ai.GetNode(), Node::Normal);
+}
+
+TEST(AIEngine, FollowingRunsFarWalksNearAndTurnsToThePlayerClose) {
+  const struct {
+    float distance, speed;
+    bool turns;
+  } cases[] = {{12, 4, false}, {10, 2, false}, {5, 2, false}, {3, 0, true}, {1, 0, true}};
+  for (const auto& c : cases) {
+    Walker yard;
+    yard.person.transform().SetPose({0, 0, 0}, engine::kIdentity);
+    yard.player.transform().SetPosition({c.distance, 0, 0});  // to the person's right
+    yard.ai.SetNode(Node::Follow);
+    yard.game.Frame(1 / 30.f);
+    EXPECT_EQ(yard.agent.speed, c.speed) << c.distance;
+    EXPECT_EQ(yard.person.transform().forward().x > 0.01f, c.turns) << c.distance;
+  }
+}
+
+TEST(AIEngine, AChaserInReachStrikesAfterTheWindUpThenEveryPauseAndWindUp) {
+  Walker yard;
+  yard.player.transform().SetPosition({1.5f, 0, 0});
+  yard.ai.SetAttackDistance(2, 2, 1);
+  yard.ai.SetNode(Node::Chase);
+  std::vector<float> strikes;
+  const float frame = 0.05f;
+  float previous_delay = yard.ai.delayCount;
+  for (float t = 0; t < 8.6f; t += frame) {
+    yard.game.Frame(frame);
+    if (yard.ai.delayCount == 0 && previous_delay > 0) strikes.push_back(t + frame);
+    previous_delay = yard.ai.delayCount;
+  }
+  ASSERT_GE(strikes.size(), 3u);
+  EXPECT_NEAR(strikes[0], 2.05f, 0.06f);
+  EXPECT_NEAR(strikes[1] - strikes[0], 3.1f, 0.11f);
+  EXPECT_NEAR(strikes[2] - strikes[1], 3.1f, 0.11f);
+}
+
+TEST(HumanAI, TheCorpseSweepWaitsForACorpseAndTheCountNeverGoesBelowZero) {
+  engine::Game game;
+  engine::Object& head = game.Create("Head");
+  HumanAI ai;
+  HumanAI::ResetDeadCount();
+  game.Frame(0.1f);
+  EXPECT_FALSE(ai.IsLockShitai(head.transform(), 16));
+  EXPECT_EQ(ai.LookCount, 0) << "no sweep while nobody lies dead";
+  HumanAI::SubDeadCount();
+  EXPECT_EQ(HumanAI::DeadCount, 0);
+  HumanAI::AddDeadCount();
+  EXPECT_FALSE(ai.IsLockShitai(head.transform(), 16));
+  EXPECT_GT(ai.LookCount, 0);
+  HumanAI::ResetDeadCount();
+}
+
+}  // namespace
