@@ -22,7 +22,7 @@ constexpr const char* kShareText = " #Wendaloo ";
 
 }  // namespace
 
-std::string TPSPlayer::ScreenshotPath() { return (engine::DataFolder() / "image.png").string(); }
+std::string TPSPlayer::ScreenshotPath() { return engine::DataFolder().string() + "/image.png"; }
 
 void TPSPlayer::OnShootingMode() {
   WeponNo = 0;  // a weapon in hand is dropped; the dropped forms come with the weapons

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "player/camera/orbit_cam_mouse.h"
 #include "player/camera/player_vision.h"
 #include "player/fadein_shader.h"
 #include "player_world.h"
@@ -168,4 +169,39 @@ TEST_F(Camera, FollowsAWalkWithoutJudderAtSixtyFrames) {
   }
   EXPECT_NEAR(least, 0.1f, 0.01f);
   EXPECT_NEAR(most, 0.1f, 0.01f);
+}
+
+TEST_F(Camera, TheMouseOrbitsOnlyWhileItsButtonIsHeldAndLocksTheCursorMeanwhile) {
+  auto& mouse = camera->AddComponent<OrbitCamMouse>();
+  orbit->Smoothing = true;  // the pad's own input stays out of it
+  const auto press = [this](bool down) {
+    input->HandleEvent(engine::input::MouseButtonEvent{engine::input::MouseButton::Right, down});
+  };
+  const struct {
+    bool always, lock, held;
+    float turn;  // degrees in half a second at 200 a second
+    bool locked_meanwhile;
+  } cases[] = {
+      {false, true, false, 0, false},
+      {false, true, true, 50, true},
+      {false, false, true, 50, false},
+      {true, true, false, 50, true},
+  };
+  for (const auto& c : cases) {
+    mouse.AlwaysOrbit = c.always;
+    mouse.LockCursorOnMouseDown = c.lock;
+    press(c.held);
+    orbit->Rotation = 0;
+    Pad::Rotate({0.5f, 0});
+    Run(0.5f);
+    EXPECT_NEAR(orbit->Rotation, c.turn, 1.5f) << "always " << c.always << " held " << c.held;
+    EXPECT_EQ(input->cursor_locked(), c.locked_meanwhile);
+    EXPECT_EQ(input->cursor_visible(), !c.locked_meanwhile);
+    Pad::RotateEnd();
+    mouse.AlwaysOrbit = false;
+    press(false);
+    Run(0.1f);
+    EXPECT_FALSE(input->cursor_locked()) << "letting go gives the cursor back";
+    EXPECT_TRUE(input->cursor_visible());
+  }
 }

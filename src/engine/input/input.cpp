@@ -110,6 +110,8 @@ void Input::Apply(const InputEvent& event) {
               sink_->PointerUp(e.pointer, e.x, e.y);
               break;
           }
+        } else if constexpr (std::is_same_v<E, MouseButtonEvent>) {
+          mouse_held_[static_cast<size_t>(e.button)] = e.down;
         } else if constexpr (std::is_same_v<E, ScrollEvent>) {
           if (sink_) sink_->Scroll(e.dy);
         } else if constexpr (std::is_same_v<E, TextEvent>) {

@@ -47,6 +47,7 @@ class Input final : public InputStage {
   // Raw keys for small desktop components; silent while a text field has the focus.
   bool GetKey(Key key) const { return keys_now_[Index(key)]; }
   bool GetKeyDown(Key key) const { return keys_now_[Index(key)] && !keys_before_[Index(key)]; }
+  bool GetMouseButton(MouseButton button) const { return mouse_held_[static_cast<size_t>(button)]; }
 
   // Holds a button or an axis as a pad would, for the test driver; the edges
   // show at the next frame. An axis held at 0 lets go.
@@ -103,6 +104,7 @@ class Input final : public InputStage {
 
   std::bitset<kKeys> keys_held_, keys_tapped_;  // as the events left them
   std::bitset<kKeys> keys_now_, keys_before_;   // as this frame and the last one saw them
+  std::bitset<static_cast<size_t>(MouseButton::Count)> mouse_held_;
   std::vector<Pad> pads_;
   std::map<std::string, bool, std::less<>> button_overrides_;
   std::set<std::string, std::less<>> overrides_tapped_;

@@ -76,6 +76,15 @@ struct PointerEvent {
   float x = 0, y = 0;  // window pixels from the top left
 };
 
+// The mouse's buttons beside its finger role: the left one also moves the
+// pointer, the others only report being held (the camera orbits on the right).
+enum class MouseButton { Left, Middle, Right, Count };
+
+struct MouseButtonEvent {
+  MouseButton button = MouseButton::Left;
+  bool down = false;
+};
+
 struct ScrollEvent {
   float dy = 0;  // positive away from the user
 };
@@ -89,6 +98,6 @@ struct GyroEvent {
 };
 
 using InputEvent = std::variant<KeyEvent, PadAdded, PadRemoved, PadButtonEvent, PadAxisEvent, PointerEvent,
-                                ScrollEvent, TextEvent, GyroEvent>;
+                                MouseButtonEvent, ScrollEvent, TextEvent, GyroEvent>;
 
 }  // namespace engine::input

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
@@ -101,6 +102,19 @@ PadAxisEvent AxisFromSdl(int pad, Uint8 axis, Sint16 raw) {
       return {pad, PadAxis::LeftTrigger, value};
     default:
       return {pad, PadAxis::RightTrigger, value};
+  }
+}
+
+std::optional<MouseButton> MouseButtonFromSdl(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -218,7 +232,10 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
     // touches as mouse events and the reverse; those copies are skipped.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      if (const auto button = MouseButtonFromSdl(e.button.button))
+        input.HandleEvent(MouseButtonEvent{*button, e.type == SDL_MOUSEBUTTONDOWN});
+      if (e.button.button != SDL_BUTTON_LEFT) break;
       impl_->mouse_down = e.type == SDL_MOUSEBUTTONDOWN;
       input.HandleEvent(PointerEvent{impl_->mouse_down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up,
                                      kMousePointer, float(e.button.x), float(e.button.y)});

@@ -4,7 +4,12 @@
 // when something stands between it and the target, and can hold itself
 // behind the target's facing. Its input components sit on the same object.
 
+#include <array>
+#include <string>
+
+#include "engine/input/input_event.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
@@ -30,6 +35,8 @@ class OrbitCam final : public engine::Component {
   bool FollowBehind = false;
   float FollowRotationOffset = 0;  // degrees
   float _currDistance = 0, _currRotation = 0, _currTilt = 0;
+  // Kept for the orbit's tuning tools; the obstacle test needs only the nearest hit.
+  std::array<engine::RaycastHit, 4> _prevHits{};
 
   void ForceFollowBehind();
   void SnapTo(float distance, float rotation, float tilt);
@@ -65,6 +72,15 @@ class OrbitCamKeys final : public engine::Component {
   float RotateSpeed = 100;
   bool AllowTilt = true;
   float TiltSpeed = 50;
+  // Zooming by keys is left out on phones; the settings stay for the scenes that carry them.
+  bool AllowZoom = true;
+  float ZoomSpeed = 10;
+  bool ZoomUsesInputAxis = false;
+  engine::input::Key ZoomOutKey = engine::input::Key::F;
+  engine::input::Key ZoomInKey = engine::input::Key::R;
+  std::string RotateInputAxis = "Horizontal";
+  std::string ZoomInputAxis = "KbCameraZoom";
+  std::string TiltInputAxis = "Vertical";
 
   int Order() const override { return 20; }
 

@@ -1,5 +1,6 @@
 #include "player/camera/player_vision.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game.h"
@@ -19,32 +20,37 @@ bool Stands(const engine::render::MeshRenderer& renderer) {
 }  // namespace
 
 void PlayerVision::OnStart() {
-  on_ = false;
+  camera = object().GetComponent<engine::render::Camera>();
+  if (!camera)
+    if (auto* main = game().FindWithTag(engine::render::kMainCameraTag))
+      camera = main->GetComponent<engine::render::Camera>();
+  visionsystem.enabled = false;
   TaskIndex = 0;
 }
 
 void PlayerVision::OnVision() {
   SetTask(1);
-  if (on_) return;
-  on_ = true;
+  if (visionsystem.enabled) return;
+  visionsystem.enabled = true;
   // The walls are gathered once per use: scenery does not come and go while a button is held.
-  faded_.clear();
+  visionsystem.walls.clear();
   for (auto* renderer : game().FindObjectsOfType<engine::render::MeshRenderer>())
-    if (walls.Contains(renderer->object().layer()) && Stands(*renderer)) faded_.emplace_back(renderer);
+    if (walls.Contains(renderer->object().layer()) && Stands(*renderer))
+      visionsystem.walls.emplace_back(renderer);
 }
 
 void PlayerVision::OnFrame(float dt) {
   if (TaskIndex == 1) {
-    if (transparency_ < 1) transparency_ += kFadePerSecond * dt;
-    if (transparency_ >= 1) transparency_ = 1;
+    if (visionsystem.transparency < 1) visionsystem.transparency += kFadePerSecond * dt;
+    if (visionsystem.transparency >= 1) visionsystem.transparency = 1;
     Apply();
   } else if (TaskIndex == 2) {
-    if (transparency_ > 0) transparency_ -= kFadePerSecond * dt;
-    if (transparency_ <= 0) {
-      transparency_ = 0;
+    if (visionsystem.transparency > 0) visionsystem.transparency -= kFadePerSecond * dt;
+    if (visionsystem.transparency <= 0) {
+      visionsystem.transparency = 0;
       Apply();
-      on_ = false;
-      faded_.clear();
+      visionsystem.enabled = false;
+      visionsystem.walls.clear();
       TaskIndex = 0;
       return;
     }
@@ -53,6 +59,6 @@ void PlayerVision::OnFrame(float dt) {
 }
 
 void PlayerVision::Apply() {
-  for (auto& renderer : faded_)
-    if (renderer) renderer->see_through = transparency_ * kMostSeeThrough;
+  for (auto& renderer : visionsystem.walls)
+    if (renderer) renderer->see_through = visionsystem.transparency * kMostSeeThrough;
 }
