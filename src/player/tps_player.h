@@ -190,8 +190,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   bool IsCrouching() const { return animstate.IsName("Base Layer.crouch"); }
   void RememberPose();
   void Warp(engine::Vec3 position, engine::Quat rotation);
-  // The nearest free place beside the vehicle, on its floor.
-  engine::Vec3 SafeGetOffSpot() const;
+  // The nearest free place beside the vehicle, on the floor under it.
+  engine::Vec3 SafeGetOffSpot(const engine::Object* vehicle) const;
   engine::Object* Body() const;
 
   engine::Vec3 drawn_from_{0}, drawn_to_{0};

@@ -26,6 +26,8 @@
 #include "engine/weather/weather_system.h"
 #include "player/camera/orbit_cam.h"
 #include "player/tps_player.h"
+#include "player/vehicles/police_car.h"
+#include "screens/award/countdown_control.h"
 
 namespace playtest {
 
@@ -398,6 +400,16 @@ nlohmann::json Driver::GameplayState() {
   s["task"] = GameMgr::TaskIndex;
   s["weather"] = std::string(weather.weather_name());
   s["alert"] = PoliceMgr::AlertSeconds;
+  if (const Countdowncontrol* award = Countdowncontrol::Instance.get())
+    s["award"] = {{"seconds", award->gametime},
+                  {"incar", award->incar},
+                  {"offer", award->ZJimage && award->ZJimage->active_self()},
+                  {"panel", award->AwardUI1 && award->AwardUI1->active_self()}};
+  if (const Countdowncontrol* c = Countdowncontrol::Instance.get())
+    s["award"] = {{"seconds", c->gametime},
+                  {"incar", c->incar},
+                  {"offer", c->ZJimage && c->ZJimage->active_self()},
+                  {"panel", c->AwardUI1 && c->AwardUI1->active_self()}};
   if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
     s["camera"] = {{"position", ToJson(camera->transform().position())}};
   const engine::Transform& body = VariableMgr::PlayerObj->transform();
@@ -406,7 +418,7 @@ nlohmann::json Driver::GameplayState() {
     s["player"].update({{"grounded", p->bGround},
                         {"state", p->GetAnimState().full_name},
                         {"weapon", p->WeponNo},
-                        {"vehicle", nullptr},
+                        {"vehicle", p->IsCar() && p->car ? nlohmann::json(p->car->No) : nlohmann::json()},
                         {"dead", p->IsDead()},
                         {"talking", p->IsTalk()},
                         {"holding", p->IsGrabHuman()},

@@ -46,14 +46,15 @@ struct VehicleLook {
 constexpr VehicleLook kLooks[] = {
     {0, "Scooter", Kind::TwoWheeler, {0.6f, 0.7f, 1.5f}, colour::kYellow, false, 150, 0.28f},
     {1, "Van", Kind::Van, {2.0f, 1.9f, 4.6f}, colour::kStone, false, 1600, 0.42f},
-    {2, "Hatchback", Kind::Car, {1.7f, 1.0f, 3.6f}, colour::kRed, false, 900, 0.36f},
-    {3, "PoliceCar", Kind::Car, {1.8f, 1.0f, 4.2f}, colour::kStripe, true, 1100, 0.38f},
-    {7, "Saloon", Kind::Car, {1.8f, 1.0f, 4.4f}, colour::kNavy, false, 1100, 0.38f},
+    {2, "Hatchback", Kind::Car, {1.7f, 1.4f, 3.6f}, colour::kRed, false, 900, 0.36f},
+    {3, "PoliceCar", Kind::Car, {1.8f, 1.4f, 4.2f}, colour::kStripe, true, 1100, 0.38f},
+    {7, "Saloon", Kind::Car, {1.8f, 1.35f, 4.4f}, colour::kNavy, false, 1100, 0.38f},
     {10, "Motorcycle", Kind::TwoWheeler, {0.5f, 0.8f, 1.9f}, colour::kRed, false, 220, 0.34f},
     {11, "Helicopter", Kind::Helicopter, {2.0f, 1.9f, 4.2f}, colour::kWater, false, 900, 0},
 };
 
 constexpr float kSuspension = 0.35f;
+constexpr float kHips = 0.45f;  // of a seated person over its origin
 constexpr Vec4 kTyre{0.18f, 0.17f, 0.2f, 1}, kGlass{0.62f, 0.80f, 0.95f, 1}, kLight{1, 0.97f, 0.8f, 1};
 constexpr Vec4 kSiren[] = {{0.95f, 0.25f, 0.3f, 1}, {0.3f, 0.45f, 0.95f, 1}};
 
@@ -100,10 +101,17 @@ void CarBody(MeshBuilder& m, const VehicleLook& look) {
   const float lower = van ? s.y : s.y * 0.55f;
   m.Colour(look.paint).RoundedBox({s.x, lower, s.z}, 0.12f, 2, At({0, lower * 0.5f, 0}));
   if (!van) {
-    // The cabin sits back from the bonnet, glass all round.
-    m.Colour(kGlass).RoundedBox({s.x * 0.86f, s.y * 0.45f, s.z * 0.5f}, 0.1f, 2,
-                                At({0, lower + s.y * 0.2f, -s.z * 0.08f}));
-    m.Colour(look.paint).Box({s.x * 0.9f, 0.06f, s.z * 0.46f}, At({0, lower + s.y * 0.44f, -s.z * 0.08f}));
+    // An open cabin, pillars and a roof, so the driver shows at the wheel.
+    const float roof = s.y * 1.22f, back = -s.z * 0.3f, front = s.z * 0.12f;
+    for (float x : {-s.x * 0.44f, s.x * 0.44f})
+      for (float z : {back, front})
+        m.Colour(look.paint).Box({0.08f, roof - lower, 0.08f}, At({x, (roof + lower) * 0.5f, z}));
+    m.Colour(look.paint)
+        .RoundedBox({s.x * 0.94f, 0.08f, front - back + 0.2f}, 0.03f, 1,
+                    At({0, roof, (front + back) * 0.5f}));
+    m.Colour(kGlass).Box({s.x * 0.86f, (roof - lower) * 0.5f, 0.03f},
+                         At({0, lower + (roof - lower) * 0.25f, front}));
+    m.Colour(colour::kInk).Cylinder(0.18f, 0.18f, 0.05f, 10, At({-0.4f, 0.85f, 0.45f}, {-60, 0, 0}));
   } else {
     m.Colour(kGlass).Box({s.x * 0.9f, s.y * 0.35f, 0.05f}, At({0, s.y * 0.68f, s.z * 0.5f}));
     m.Colour(colour::kRed).Box({s.x + 0.02f, 0.18f, s.z * 0.7f}, At({0, s.y * 0.45f, -s.z * 0.1f}));
@@ -115,8 +123,8 @@ void CarBody(MeshBuilder& m, const VehicleLook& look) {
   m.Colour(colour::kMetal).Box({s.x * 0.7f, 0.12f, 0.08f}, At({0, lower * 0.25f, s.z * 0.5f}));
   if (look.police) {
     m.Colour(colour::kNavy).Box({s.x + 0.02f, 0.22f, s.z * 0.9f}, At({0, lower * 0.6f, 0}));
-    m.Colour(kSiren[0]).Box({0.35f, 0.14f, 0.25f}, At({-0.2f, s.y + 0.07f, -s.z * 0.08f}));
-    m.Colour(kSiren[1]).Box({0.35f, 0.14f, 0.25f}, At({0.2f, s.y + 0.07f, -s.z * 0.08f}));
+    m.Colour(kSiren[0]).Box({0.35f, 0.14f, 0.25f}, At({-0.2f, s.y * 1.22f + 0.1f, -s.z * 0.09f}));
+    m.Colour(kSiren[1]).Box({0.35f, 0.14f, 0.25f}, At({0.2f, s.y * 1.22f + 0.1f, -s.z * 0.09f}));
   }
 }
 
@@ -169,21 +177,21 @@ void Seat(engine::Object& root, PoliceCar& car, const VehicleLook& look) {
   float spread = 0.2f;
   switch (look.kind) {
     case Kind::TwoWheeler:
-      seat = {0, s.y * 0.8f, -s.z * 0.12f}, hands = {0, s.y + 0.05f, s.z * 0.42f},
+      seat = {0, s.y * 0.8f - kHips, -s.z * 0.12f}, hands = {0, s.y + 0.05f, s.z * 0.42f},
       feet = {0, s.y * 0.3f, 0.05f};
       spread = 0.3f;
       break;
     case Kind::Helicopter:
-      seat = {-0.4f, 0.9f, s.z * 0.22f}, hands = {-0.4f, 1.4f, s.z * 0.38f},
+      seat = {-0.4f, 0.9f - kHips, s.z * 0.22f}, hands = {-0.4f, 1.4f, s.z * 0.38f},
       feet = {-0.4f, 0.6f, s.z * 0.45f};
       break;
     default:
-      seat = {-0.4f, s.y * 0.5f, -0.2f}, hands = {-0.4f, s.y * 0.85f, 0.45f}, feet = {-0.4f, 0.25f, 0.95f};
+      seat = {-0.4f, 0.05f, -0.2f}, hands = {-0.4f, 0.85f, 0.35f}, feet = {-0.4f, 0.15f, 0.75f};
       break;
   }
-  // The player stands at the seat point minus the seat drop; its hips sit
-  // about half a unit over its feet.
-  car.Pos = &Marker(root, "Seat", seat + Vec3(0, drop - 0.5f, 0));
+  // `seat` is the seated player's origin, its hips `kHips` above it on the
+  // cushion; the seat point lies the seat drop above that.
+  car.Pos = &Marker(root, "Seat", seat + Vec3(0, drop, 0));
   car.HandleL = &Marker(root, "HandleL", hands + Vec3(-spread, 0, 0));
   car.HandleR = &Marker(root, "HandleR", hands + Vec3(spread, 0, 0));
   car.PedalL = &Marker(root, "PedalL", feet + Vec3(-0.12f, 0, 0));

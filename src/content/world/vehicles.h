@@ -22,6 +22,6 @@ const std::vector<int>& VehicleNumbers();
 // Parks one of each in the town's car park and on its helipad.
 void ParkVehicles(engine::Game& game);
 // The award countdown's panels, its items, its award spots and its cars.
-void BuildAwards(engine::Game& game, engine::Object& canvas);
+void BuildAwards(engine::Game& game);
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/world/sky.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
+#include "content/world/vehicles.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/props/object_mgr.h"
@@ -66,6 +67,8 @@ void BuildWorld(engine::Game& game) {
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   game.Create("StudentMgr").AddComponent<StudentMgr>();
   town::BuildClockDisplay(game);
+  ParkVehicles(game);
+  BuildAwards(game);
   game.Create("Canvas_UI").AddComponent<NoticeUI>();
   game.Create("CanvasScript").AddComponent<EditCanvas>();
 

@@ -88,6 +88,7 @@ void PoliceCar::OnFrame(float dt) {
     const engine::Vec3 v = m_rid ? m_rid->velocity() : engine::Vec3(0);
     const engine::Vec3 at = transform().position();
     const engine::Quat turned = transform().rotation();
+    object().SetActive(false);
     game().Destroy(object());
     if (CarObj) {
       engine::Object& parked = game().Instantiate(CarObj, at, turned);
@@ -143,6 +144,9 @@ void ItemCar::OnCar() {
   const engine::Vec3 at = transform().position();
   const engine::Quat turned = transform().rotation();
   const engine::Template drivable = CarObj;
+  // Out of the simulation at once: the drivable form takes its place in this
+  // frame's steps, and two solids in one spot would fling each other apart.
+  object().SetActive(false);
   game().Destroy(object());
   game().Instantiate(drivable, at, turned);
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/ik.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "player/camera/camera_mode.h"
@@ -46,6 +47,10 @@ bool TPSPlayer::SwitchFootStep(bool on) {
 void TPSPlayer::SetCar(engine::Object& vehicle) {
   if (m_CameraMode) m_CameraMode->SetCameraMode(CameraMode::kLong);
   Warp(vehicle.transform().position(), vehicle.transform().rotation());
+  // A seated player is carried, not simulated: its body and capsule sleep
+  // until it gets off, so nothing of it can push against its own vehicle.
+  if (m_rigidbody) m_rigidbody->SetEnabled(false);
+  if (m_col) m_col->SetEnabled(false);
   object().SetParent(&vehicle);
   car = vehicle.GetComponent<PoliceCar>();
   if (!car) return;
@@ -71,17 +76,23 @@ void TPSPlayer::SetCar(engine::Object& vehicle) {
   if (m_OrbitCom) m_OrbitCom->FollowBehind = true, m_OrbitCom->FollowRotationOffset = 0;
   SwitchFootStep(false);
   if (bCameraFlag) OffShootingMode();
+  // Seated at the wheel, hands and feet on the controls.
+  if (anim) anim->SetBool("bSit", true);
 }
 
 void TPSPlayer::GetOffCar() {
   if (WeponNo != kBicycle) SwitchFootStep(true);
+  if (anim) anim->SetBool("bSit", false);
   const engine::Vec3 f = transform().forward();
   const engine::Quat level =
       engine::LookRotation(engine::Vec3(f.x, 0, f.z), engine::kUp, transform().rotation());
   transform().SetRotation(level);
   if (m_CameraMode) m_CameraMode->SetCameraMode(CameraMode::kMiddle);
+  const engine::Vec3 spot = SafeGetOffSpot(object().parent());
   object().SetParent(nullptr);
-  Warp(SafeGetOffSpot(), level);
+  if (m_rigidbody) m_rigidbody->SetEnabled(true);
+  if (m_col) m_col->SetEnabled(true);
+  Warp(spot, level);
   if (engine::Object* body = Body())
     if (auto* ik = body->GetComponent<engine::FullBodyIK>())
       for (auto e : {engine::Effector::LeftHand, engine::Effector::RightHand, engine::Effector::LeftFoot,
@@ -98,7 +109,7 @@ void TPSPlayer::GetOffCar() {
   m_jump = m_gravity = 0;
 }
 
-engine::Vec3 TPSPlayer::SafeGetOffSpot() const {
+engine::Vec3 TPSPlayer::SafeGetOffSpot(const engine::Object* vehicle) const {
   const engine::Vec3 here = transform().position();
   const auto* world = game().Get<engine::PhysicsWorld>();
   if (!world || !m_col) return here - kStepAside * transform().right();
@@ -108,9 +119,14 @@ engine::Vec3 TPSPlayer::SafeGetOffSpot() const {
   for (const engine::Vec3& offset : kGetOffSpots) {
     engine::Vec3 spot = here + turned * offset;
     // Stand on whatever floor lies under the spot, never beneath it.
-    const auto floor = world->Raycast(spot + engine::Vec3(0, kGroundSearch, 0), -engine::kUp,
-                                      2 * kGroundSearch, kSolidMask, engine::QueryTriggers::Ignore);
-    if (floor) spot.y = floor->point.y;
+    // The vehicle's own roof is no floor.
+    for (const auto& floor : world->RaycastAll(spot + engine::Vec3(0, kGroundSearch, 0), -engine::kUp,
+                                               2 * kGroundSearch, kSolidMask, engine::QueryTriggers::Ignore))
+      if (!vehicle ||
+          (floor.object != vehicle && floor.object->transform().parent() != &vehicle->transform())) {
+        spot.y = floor.point.y;
+        break;
+      }
     const engine::Vec3 centre = spot + m_col->center;
     // A little above the floor, so the floor itself does not count.
     const engine::Vec3 low = centre - engine::Vec3(0, half - 0.05f, 0),

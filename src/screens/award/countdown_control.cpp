@@ -4,6 +4,7 @@
 
 #include "core/sound/global_sound.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/desktop_host.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -28,10 +29,17 @@ void PanelSlide::Step(float dt) {
   } else {
     return;
   }
-  if (RT) RT->anchored_position = engine::Vec2(startPos.x + scale * kDistance, startPos.y);
+  // Only across: the panel keeps the height it was laid out at.
+  if (RT) RT->anchored_position.x = startPos.x + scale * kDistance;
 }
 
 void Countdowncontrol::OnCreate() { Instance = this; }
+
+void Countdowncontrol::OnStart() {
+  // The desktop's stand-in activity answers the two videos on this object.
+  if (auto* host = dynamic_cast<engine::DesktopHost*>(game().Get<engine::Host>()))
+    host->SetAnswerObject("Countdowncontrol", object().name());
+}
 
 void Countdowncontrol::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;

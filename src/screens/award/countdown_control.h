@@ -74,6 +74,7 @@ class Countdowncontrol final : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnFrame(float dt) override;
   void OnDestroy() override;
 };
