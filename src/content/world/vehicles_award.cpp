@@ -93,7 +93,7 @@ engine::Template ItemTemplate(const AwardItem& item) {
 
 // A panel hidden off the left edge; it slides in to its place at the top left.
 ui::Image& SlidingPanel(engine::Object& canvas, const char* name, float top) {
-  ui::Image& panel = ui::MakePanel(canvas, name, {{0, 1}, {PanelSlide::startPos.x, -top}, {340, 150}});
+  ui::Image& panel = ui::MakePanel(canvas, name, {{0, 1}, {PanelSlide::startPos.x, -top}, {330, 130}});
   auto* rt = panel.object().GetComponent<ui::RectTransform>();
   rt->pivot = {0, 1};
   panel.object().SetActive(false);
@@ -124,31 +124,32 @@ void BuildAwards(engine::Game& game) {
 
   engine::Object& canvas = ui::MakeCanvas(game, "Canvas_Award", 5);
   auto& countdown = canvas.AddComponent<Countdowncontrol>();
-  // Beside the photo button, away from the day's clock at the other corner.
+  // Under the day's clock at the top left, away from the sticks, the
+  // buttons and the middle of the screen; the panels slide in below it.
   ui::Image& clock =
-      ui::MakePanel(canvas, "CountdownClock", {{1, 1}, {-150, -30}, {132, 56}}, ui::palette::kNavy);
-  clock.object().GetComponent<ui::RectTransform>()->pivot = {1, 1};
+      ui::MakePanel(canvas, "CountdownClock", {{0, 1}, {24, -100}, {132, 56}}, ui::palette::kNavy);
+  clock.object().GetComponent<ui::RectTransform>()->pivot = {0, 1};
   countdown.Countdowntext =
       &ui::MakeLabel(clock.object(), "Countdowntext", "01:00", {{0.5f, 0.5f}, {0, 0}, {120, 50}},
                      ui::theme::kTextSize, ui::palette::kCream);
 
-  ui::Image& offer = SlidingPanel(canvas, "ZJimage", 104);
+  ui::Image& offer = SlidingPanel(canvas, "ZJimage", 170);
   ui::MakeLabel(offer.object(), "OfferText", Say("A surprise gift?", "来一份惊喜礼物？"),
-                {{0.5f, 1}, {0, -36}, {320, 44}}, ui::theme::kSmallTextSize);
-  ui::MakeButton(offer.object(), "yesfunc", Say("Watch", "观看"), {{0.3f, 0}, {0, 44}, {140, 60}},
+                {{0.5f, 1}, {0, -30}, {310, 44}}, ui::theme::kSmallTextSize);
+  ui::MakeButton(offer.object(), "yesfunc", Say("Watch", "观看"), {{0.3f, 0}, {0, 40}, {140, 60}},
                  ui::palette::kRed)
       .on_click = [&countdown] { countdown.yesfunc(); };
-  ui::MakeButton(offer.object(), "clospanel", Say("Close", "关闭"), {{0.75f, 0}, {0, 44}, {120, 60}})
+  ui::MakeButton(offer.object(), "clospanel", Say("Close", "关闭"), {{0.75f, 0}, {0, 40}, {120, 60}})
       .on_click = [&countdown] { countdown.clospanel(); };
   countdown.ZJimage = &offer.object();
 
-  ui::Image& award = SlidingPanel(canvas, "AwardUI1", 270);
+  ui::Image& award = SlidingPanel(canvas, "AwardUI1", 310);
   ui::MakeLabel(award.object(), "AwardText", Say("Win a car?", "赢一辆车？"),
-                {{0.5f, 1}, {0, -36}, {320, 44}}, ui::theme::kSmallTextSize);
-  ui::MakeButton(award.object(), "confirmbutton", Say("Watch", "观看"), {{0.3f, 0}, {0, 44}, {140, 60}},
+                {{0.5f, 1}, {0, -30}, {310, 44}}, ui::theme::kSmallTextSize);
+  ui::MakeButton(award.object(), "confirmbutton", Say("Watch", "观看"), {{0.3f, 0}, {0, 40}, {140, 60}},
                  ui::palette::kRed)
       .on_click = [&countdown] { countdown.confirmbutton(); };
-  ui::MakeButton(award.object(), "CloseAwardUI", Say("Close", "关闭"), {{0.75f, 0}, {0, 44}, {120, 60}})
+  ui::MakeButton(award.object(), "CloseAwardUI", Say("Close", "关闭"), {{0.75f, 0}, {0, 40}, {120, 60}})
       .on_click = [&countdown] { countdown.CloseAwardUI(); };
   countdown.AwardUI1 = &award.object();
 
