@@ -391,6 +391,13 @@ nlohmann::json Driver::State() {
   return s;
 }
 
+int Driver::AwardItemsOut() {
+  int n = 0;
+  if (const AwardMgr* items = AwardMgr::Instance.get())
+    for (const engine::Template& t : items->ObjectList) n += session_.game().Find(t.name + "(Clone)") ? 1 : 0;
+  return n;
+}
+
 nlohmann::json Driver::GameplayState() {
   nlohmann::json s;
   const auto& weather = *VariableMgr::weatherScript;
@@ -404,12 +411,9 @@ nlohmann::json Driver::GameplayState() {
     s["award"] = {{"seconds", award->gametime},
                   {"incar", award->incar},
                   {"offer", award->ZJimage && award->ZJimage->active_self()},
-                  {"panel", award->AwardUI1 && award->AwardUI1->active_self()}};
-  if (const Countdowncontrol* c = Countdowncontrol::Instance.get())
-    s["award"] = {{"seconds", c->gametime},
-                  {"incar", c->incar},
-                  {"offer", c->ZJimage && c->ZJimage->active_self()},
-                  {"panel", c->AwardUI1 && c->AwardUI1->active_self()}};
+                  {"panel", award->AwardUI1 && award->AwardUI1->active_self()},
+                  {"items", AwardItemsOut()},
+                  {"parked", session_.game().FindObjectsOfType<ItemCar>().size()}};
   if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
     s["camera"] = {{"position", ToJson(camera->transform().position())}};
   const engine::Transform& body = VariableMgr::PlayerObj->transform();

@@ -37,6 +37,7 @@ class Driver {
   void Screenshot(const std::string& path);
   nlohmann::json Find(const std::string& tag);
   nlohmann::json GameplayState();
+  int AwardItemsOut();
 
   app::Session& session_;
   float frame_;

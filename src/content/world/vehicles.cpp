@@ -257,8 +257,8 @@ void BuildVehicle(engine::Object& root, const VehicleLook& look, bool drivable) 
     // Where the player stands to board: a little wider than the body.
     auto& reach = root.AddComponent<engine::BoxCollider>();
     reach.is_trigger = true;
-    reach.size = box.size + Vec3(1.6f, 0.4f, 1.2f);
-    reach.center = box.center;
+    reach.size = box.size + Vec3(1.6f, 2.0f, 1.2f);
+    reach.center = box.center + Vec3(0, 0.8f, 0);  // also whoever climbed on top
     return;
   }
   auto& body = root.AddComponent<engine::RigidBody>();

@@ -108,6 +108,7 @@ void AwardSpot(engine::Game& game, Vec3 at, int n) {
   box.is_trigger = true;
   box.size = {2, 2, 2};
   box.center = {0, 1, 0};
+  spot.AddComponent<::AwardSpot>();
   MeshBuilder m;
   m.Colour(colour::kYellow).Cylinder(0.9f, 0.9f, 0.05f, 16, At({0, 0.03f, 0}));
   m.Colour(colour::kRed).Box({0.5f, 0.5f, 0.5f}, At({0, 1.2f, 0}, {0, 45, 0}));

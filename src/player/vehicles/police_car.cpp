@@ -151,7 +151,7 @@ void ItemCar::OnCar() {
   game().Instantiate(drivable, at, turned);
 }
 
-void ItemCar::OnTriggerEnter(engine::Collider& other) {
+void ItemCar::OnTriggerStay(engine::Collider& other) {
   TPSPlayer* player = PlayerOf(other);
   if (!player || player->IsCar()) return;
   player->VehicleObj = &object();

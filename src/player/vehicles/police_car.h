@@ -63,8 +63,9 @@ class ItemCar final : public engine::Component {
 
  private:
   void OnStart() override;
-  // The boarding spot, for as long as the player stands in it.
-  void OnTriggerEnter(engine::Collider& other) override;
+  // The boarding spot, for as long as the player stands in it: every step,
+  // so the last spot left does not clear one still stood in.
+  void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerLeave(engine::Collider& other) override;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/sound/global_sound.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/desktop_host.h"
 #include "engine/scene/game.h"
@@ -149,4 +150,15 @@ void Countdowncontrol::destroystuff() {
 engine::Object* AwardMgr::Add(int no, engine::Vec3 position, engine::Quat rotation) {
   if (no < 0 || no >= static_cast<int>(ObjectList.size())) return nullptr;
   return &game().Instantiate(ObjectList[no], position, rotation);
+}
+
+void AwardSpot::OnTriggerStay(engine::Collider& other) {
+  auto* player = other.object().GetComponentInParent<TPSPlayer>();
+  if (!player) return;
+  player->AwardCollsionF = true;
+  if (Countdowncontrol::Instance) Countdowncontrol::Instance->Awardobj = &object();
+}
+
+void AwardSpot::OnTriggerLeave(engine::Collider& other) {
+  if (auto* player = other.object().GetComponentInParent<TPSPlayer>()) player->AwardCollsionF = false;
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 
 namespace engine {
+class Collider;
 class Object;
 namespace ui {
 class RectTransform;
@@ -77,6 +78,13 @@ class Countdowncontrol final : public engine::Component {
   void OnStart() override;
   void OnFrame(float dt) override;
   void OnDestroy() override;
+};
+
+// An award spot: standing in it lets Y open the award panel.
+class AwardSpot final : public engine::Component {
+ private:
+  void OnTriggerStay(engine::Collider& other) override;
+  void OnTriggerLeave(engine::Collider& other) override;
 };
 
 // The award item templates and the copies thrown into the scene.
