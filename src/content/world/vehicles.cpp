@@ -318,6 +318,9 @@ engine::Template DrivableVehicle(int no) {
 }
 
 void ParkVehicles(engine::Game& game) {
+  // Inside the grassy banks round the map, and below the clouds.
+  PoliceCar::map_min = {-173, -200, -203};
+  PoliceCar::map_max = {73, 60, 128};
   // The car park north of the street, between its stripes, and the helipad east of it.
   constexpr float kRow = 56;
   const struct {

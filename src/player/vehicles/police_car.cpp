@@ -99,6 +99,20 @@ void PoliceCar::OnFrame(float dt) {
   if (seated) flag = true;
 }
 
+void PoliceCar::OnPhysicsStep(float dt) {
+  (void)dt;
+  if (!m_rid) return;
+  const engine::Vec3 at = transform().position();
+  const engine::Vec3 kept = glm::clamp(at, map_min, map_max);
+  if (kept == at) return;
+  // At the edge the vehicle stops going outwards and carries on along it.
+  engine::Vec3 v = m_rid->velocity();
+  for (int axis = 0; axis < 3; ++axis)
+    if (kept[axis] != at[axis]) v[axis] = 0;
+  m_rid->Warp(kept, transform().rotation());
+  m_rid->SetVelocity(v);
+}
+
 void PoliceCar::OnTriggerEnter(engine::Collider& other) {
   if (!m_rid) return;
   engine::Vec3 handed{0};

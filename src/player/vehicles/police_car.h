@@ -30,6 +30,9 @@ class PoliceCar final : public engine::Component {
  public:
   static constexpr int kVan = 1, kHelicopter = 11;
   static constexpr float kRunOverSpeed = 8;
+  // The space no vehicle leaves, set with the town: the flat map inside its
+  // banks and a ceiling for the helicopter.
+  static inline engine::Vec3 map_min{-1e9f}, map_max{1e9f};
 
   engine::Template CarObj;  // the parked form
   engine::Ref<engine::Object> PedalL, PedalR, HandleL, HandleR;
@@ -48,6 +51,7 @@ class PoliceCar final : public engine::Component {
   void OnStart() override;
   void OnFrame(float dt) override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnPhysicsStep(float dt) override;
 
   engine::Ref<TPSPlayer> player_;
 };

@@ -111,6 +111,20 @@ TEST_F(VehicleWorld, AJumpWithTheStickCentredLiftsTheCarByFourStraightUp) {
   EXPECT_NEAR(change.z, 0, 1e-3f);
 }
 
+TEST_F(VehicleWorld, NoVehicleLeavesTheMap) {
+  PoliceCar::map_min = kStart + engine::Vec3(-20, -50, -20);
+  PoliceCar::map_max = kStart + engine::Vec3(20, 50, 20);
+  ParkCar(kCarAt);
+  Press("Y");
+  auto* body = Driving()->GetComponent<engine::RigidBody>();
+  body->SetVelocity({40, 0, 5});
+  Run(2);
+  const engine::Vec3 at = Driving()->transform().position();
+  EXPECT_LE(at.x, PoliceCar::map_max.x + 0.01f);
+  EXPECT_GT(at.z, kCarAt.z + 1) << "it slides along the edge";
+  PoliceCar::map_min = engine::Vec3(-1e9f), PoliceCar::map_max = engine::Vec3(1e9f);
+}
+
 TEST(RunOver, OnlyAVehicleFasterThanEightHandsOnAVelocity) {
   engine::Vec3 handed{0};
   EXPECT_FALSE(PoliceCar::RunOverVelocity({0, 0, 8}, handed));
