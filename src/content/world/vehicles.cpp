@@ -144,10 +144,17 @@ void TwoWheelerBody(MeshBuilder& m, const VehicleLook& look) {
 
 void HelicopterBody(MeshBuilder& m, const VehicleLook& look) {
   const Vec3 s = look.size;
+  const float floor = 0.35f, top = 0.35f + s.y * 0.9f;
+  // The cabin behind the pilot, and an open cockpit in front so the pilot shows.
   m.Colour(look.paint)
-      .RoundedBox({s.x, s.y * 0.85f, s.z * 0.6f}, 0.5f, 3, At({0, 0.35f + s.y * 0.45f, s.z * 0.05f}));
-  m.Colour(kGlass).RoundedBox({s.x * 0.85f, s.y * 0.5f, 0.8f}, 0.3f, 2,
-                              At({0, 0.35f + s.y * 0.55f, s.z * 0.33f}));
+      .RoundedBox({s.x, s.y * 0.9f, s.z * 0.42f}, 0.5f, 3, At({0, floor + s.y * 0.45f, -s.z * 0.1f}));
+  m.Colour(look.paint).Box({s.x, 0.12f, s.z * 0.34f}, At({0, floor + 0.06f, s.z * 0.26f}));
+  m.Colour(look.paint).RoundedBox({s.x * 0.92f, 0.1f, s.z * 0.34f}, 0.04f, 1, At({0, top, s.z * 0.26f}));
+  for (float x : {-s.x * 0.44f, s.x * 0.44f})
+    m.Colour(look.paint).Box({0.08f, top - floor, 0.08f}, At({x, (top + floor) * 0.5f, s.z * 0.41f}));
+  m.Colour(look.paint).RoundedBox({s.x * 0.9f, 0.45f, 0.3f}, 0.12f, 2, At({0, floor + 0.25f, s.z * 0.42f}));
+  m.Colour(kGlass).Box({s.x * 0.86f, 0.35f, 0.03f}, At({0, floor + 0.65f, s.z * 0.43f}));
+  m.Colour(colour::kInk).Cylinder(0.04f, 0.04f, 0.6f, 6, At({-0.4f, floor + 0.35f, s.z * 0.3f}, {30, 0, 0}));
   // Tail boom and fin.
   m.Colour(look.paint)
       .Cylinder(0.25f, 0.12f, s.z * 0.7f, 10, At({0, 0.35f + s.y * 0.6f, -s.z * 0.55f}, {-90, 0, 0}));
@@ -218,7 +225,7 @@ void BuildVehicle(engine::Object& root, const VehicleLook& look, bool drivable) 
   box.size = look.kind == Kind::Helicopter ? Vec3(s.x, s.y, s.z * 0.7f) : s;
   box.center = {0, box.size.y * 0.5f + (look.kind == Kind::Helicopter ? 0.3f : 0), 0};
 
-  std::vector<engine::WheelSpec> wheels;
+  std::vector<engine::Wheel> wheels;
   if (look.kind == Kind::TwoWheeler) {
     for (float z : {s.z * 0.4f, -s.z * 0.4f})
       wheels.push_back({.mount = {0, 0.1f, z},

@@ -14,7 +14,7 @@ namespace engine {
 class CarDrivetrain final : public Component {
  public:
   // ---- tuning
-  std::vector<WheelSpec> wheels;
+  std::vector<Wheel> wheels;
   float suspension_length = 0.35f;
   float top_speed = 21;     // units per second, forwards
   float reverse_speed = 7;  // units per second, backwards

@@ -17,7 +17,7 @@ class RigidBody;
 class MotorcycleController final : public Component {
  public:
   // ---- tuning
-  std::vector<WheelSpec> wheels;
+  std::vector<Wheel> wheels;
   float suspension_length = 0.3f;
   float top_speed = 24;
   float reverse_speed = 4;

@@ -71,7 +71,7 @@ WheelSet::~WheelSet() { Unbind(); }
 
 bool WheelSet::bound() const { return impl_->vehicle != nullptr; }
 
-bool WheelSet::Bind(RigidBody& body, const std::vector<WheelSpec>& wheels, float suspension_length) {
+bool WheelSet::Bind(RigidBody& body, const std::vector<Wheel>& wheels, float suspension_length) {
   auto* world = body.game().Get<PhysicsWorld>();
   if (!world) return false;
   PhysicsWorld::Impl& sim = SimulationOf(*world);
@@ -90,9 +90,9 @@ bool WheelSet::Bind(RigidBody& body, const std::vector<WheelSpec>& wheels, float
   w.vehicle = std::make_unique<btRaycastVehicle>(tuning, w.chassis, w.rays.get());
   w.vehicle->setCoordinateSystem(0, 1, 2);  // X right, Y up, Z forward
   const float mass = body.mass;
-  for (const WheelSpec& spec : wheels) {
-    btWheelInfo& info = w.vehicle->addWheel(ToBt(spec.mount), btVector3(0, -1, 0), btVector3(-1, 0, 0),
-                                            suspension_length, spec.radius, tuning, spec.steers);
+  for (const Wheel& wheel : wheels) {
+    btWheelInfo& info = w.vehicle->addWheel(ToBt(wheel.mount), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                            suspension_length, wheel.radius, tuning, wheel.steers);
     // The simulation scales springs by the mass, so one tuning serves a scooter and a van.
     info.m_suspensionStiffness = kStiffness;
     info.m_wheelsDampingCompression = kCompressionDamping * std::sqrt(kStiffness);
@@ -101,8 +101,8 @@ bool WheelSet::Bind(RigidBody& body, const std::vector<WheelSpec>& wheels, float
     info.m_rollInfluence = kRollInfluence;
     info.m_maxSuspensionTravelCm = kMaxTravelCm;
     info.m_maxSuspensionForce = 60 * mass * 9.81f;
-    w.steers.push_back(spec.steers);
-    w.driven.push_back(spec.driven);
+    w.steers.push_back(wheel.steers);
+    w.driven.push_back(wheel.driven);
   }
   w.chassis->setActivationState(DISABLE_DEACTIVATION);
   sim.world.addAction(w.vehicle.get());
@@ -157,7 +157,7 @@ int WheelSet::WheelsOnGround() const {
   return count;
 }
 
-void WheelSet::PoseModels(std::vector<WheelSpec>& wheels) const {
+void WheelSet::PoseModels(std::vector<Wheel>& wheels) const {
   if (!impl_->vehicle) return;
   const int n = std::min<int>(impl_->vehicle->getNumWheels(), static_cast<int>(wheels.size()));
   for (int i = 0; i < n; ++i) {

@@ -13,7 +13,7 @@ namespace engine {
 
 class RigidBody;
 
-struct WheelSpec {
+struct Wheel {
   Vec3 mount{0};  // local, where the spring hangs from the body
   float radius = 0.4f;
   bool steers = false;
@@ -31,7 +31,7 @@ class WheelSet {
   WheelSet& operator=(const WheelSet&) = delete;
 
   // Binds to the body's simulation body, again whenever that was rebuilt.
-  bool Bind(RigidBody& body, const std::vector<WheelSpec>& wheels, float suspension_length);
+  bool Bind(RigidBody& body, const std::vector<Wheel>& wheels, float suspension_length);
   void Unbind();
   bool bound() const;
 
@@ -42,7 +42,7 @@ class WheelSet {
   float ForwardSpeed() const;
   int WheelsOnGround() const;
   // Poses the wheel models at their wheels, blended between the last steps.
-  void PoseModels(std::vector<WheelSpec>& wheels) const;
+  void PoseModels(std::vector<Wheel>& wheels) const;
 
  private:
   struct Impl;
