@@ -69,6 +69,27 @@ TEST_F(VehicleTest, ACarAtTopSpeedStopsAtAWall) {
   EXPECT_GT(glm::dot(car.transform().up(), kUp), 0.5f);
 }
 
+TEST_F(VehicleTest, ACarClimbsAHillAndLandsAJumpOnItsWheels) {
+  // A slope of about 16 degrees up to a plateau 6 high, like the town's hills.
+  BoxCollider& slope = Box("Slope", {0, 3, 40}, {12, 0.4f, 22});
+  slope.transform().SetEuler({-16, 0, 0});
+  Box("Plateau", {0, 5.8f, 70}, {12, 0.4f, 40});
+  CarDrivetrain& car = Car();
+  car.gas = 1;
+  for (int i = 0; i < Seconds(20) && car.transform().position().z < 62; ++i) Step();
+  EXPECT_GT(car.transform().position().y, 5.5f) << "it reached the plateau";
+
+  car.gas = 0;
+  car.handbrake = 1;
+  Step(Seconds(2));
+  car.object().GetComponent<RigidBody>()->AddForce({0, 4, 0}, ForceMode::VelocityChange);
+  Step(Seconds(0.2f));
+  EXPECT_EQ(car.wheels_on_ground(), 0) << "off the ground";
+  Step(Seconds(2));
+  EXPECT_EQ(car.wheels_on_ground(), 4);
+  EXPECT_GT(glm::dot(car.transform().up(), kUp), 0.98f) << "back on its wheels";
+}
+
 TEST_F(VehicleTest, WheelModelsTurnWithTheWheelsAndSteer) {
   CarDrivetrain& car = Car();
   Object& front = game.Create("WheelFL");
