@@ -180,7 +180,19 @@ void TPSPlayer::SetPosition(engine::Vec3 position) {
   Warp(position, transform().rotation());
 }
 
-void TPSPlayer::SetPosition(engine::Vec3 position, engine::Quat rotation) { Warp(position, rotation); }
+void TPSPlayer::SetPosition(engine::Vec3 position, engine::Quat rotation) {
+  // Seated, the vehicle is what goes there, with the player in it.
+  if (engine::Object* vehicle = object().parent()) {
+    vehicle->transform().SetPose(position, rotation);
+    if (auto* body = vehicle->GetComponent<engine::RigidBody>()) {
+      body->Warp(position, rotation);
+      body->SetVelocity(engine::Vec3(0));
+      body->SetAngularVelocity(engine::Vec3(0));
+    }
+    return;
+  }
+  Warp(position, rotation);
+}
 
 void TPSPlayer::Warp(engine::Vec3 position, engine::Quat rotation) {
   transform().SetPose(position, rotation);

@@ -33,6 +33,7 @@ class OrbitCam;
 class Pad;
 class PlayerModel;
 class PlayerVision;
+class PoliceCar;
 
 class TPSPlayer final : public engine::Component, public engine::render::DrawPoseSource {
  public:
@@ -101,6 +102,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   engine::Ref<Pad> obj_pad;
   engine::Ref<engine::CapsuleCollider> m_col;
   engine::Ref<engine::RigidBody> m_rigidbody;
+  engine::Ref<PoliceCar> car;  // the vehicle boarded last; kept after getting off
 
   // ---- queries
   bool IsDead() const { return bDeadFlag; }
@@ -134,6 +136,11 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void OnCrouch_X();
   void OnAisatsu_Y();
   void OnRelease();
+
+  // Vehicles: seated is having the vehicle as parent.
+  void SetCar(engine::Object& vehicle);
+  void GetOffCar();
+  bool SwitchFootStep(bool on);
 
   // Death and revival: back to life where the player fell, the day task again.
   void OnDead() { bDeadFlag = true; }
@@ -221,6 +228,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   bool IsCrouching() const { return animstate.IsName("Base Layer.crouch"); }
   void RememberPose();
   void Warp(engine::Vec3 position, engine::Quat rotation);
+  // The nearest free place beside the vehicle, on the floor under it.
+  engine::Vec3 SafeGetOffSpot(const engine::Object* vehicle) const;
   engine::Object* Body() const;
 
   engine::Vec3 drawn_from_{0}, drawn_to_{0};

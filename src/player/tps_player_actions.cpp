@@ -1,6 +1,6 @@
-// The action buttons as far as walking needs them: A jumps, X crouches and B
-// leaves photo mode. Talk, vehicles, weapons and the reach sensor join these
-// handlers as they are built.
+// The action buttons as far as walking and driving need them: A jumps, X
+// crouches, B leaves photo mode or the vehicle, Y boards one. Talk, weapons
+// and the reach sensor join these handlers as they are built.
 
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
@@ -8,7 +8,9 @@
 #include "engine/scene/game.h"
 #include "player/looks.h"
 #include "player/tps_player.h"
+#include "player/vehicles/police_car.h"
 #include "screens/ads/advertising_system.h"
+#include "screens/award/countdown_control.h"
 
 namespace {
 
@@ -20,7 +22,14 @@ constexpr int kWings = 22, kJetPack = 23;
 }  // namespace
 
 void TPSPlayer::OnJump_A() {
-  if (bTalkF || IsCar()) return;
+  if (bTalkF) return;
+  if (IsCar()) {
+    if (car) {
+      car->OnJump();
+      if (VariableMgr::soundMgr) VariableMgr::soundMgr->jump(transform().position());
+    }
+    return;
+  }
   if (looks::AnimalSuit() && IsCrouching()) {
     m_jump = kHop;
     m_gravity = 0;
@@ -63,7 +72,11 @@ void TPSPlayer::OnCrouch_X() {
 }
 
 void TPSPlayer::OnAttack_B() {
-  if (bTalkF || IsCar()) return;
+  if (bTalkF) return;
+  if (IsCar()) {
+    GetOffCar();
+    return;
+  }
   if (bCameraFlag) {
     OffShootingMode();
     return;
@@ -75,7 +88,22 @@ void TPSPlayer::OnAttack_B() {
 }
 
 void TPSPlayer::OnAisatsu_Y() {
+  // Y is the gas while seated: it boards nothing and takes no seat or bed.
+  if (IsCar()) return;
+  if (bVehicleF && VehicleObj)
+    if (auto* parked = VehicleObj->GetComponent<ItemCar>()) {
+      bVehicleF = false;
+      VehicleObj = nullptr;
+      parked->OnCar();
+      SwitchRender(true);
+      if (Countdowncontrol::Instance) Countdowncontrol::Instance->incar = true;
+      return;
+    }
   if (DokidokiF || bPoolF || bTalkF) return;
+  if (AwardCollsionF && Countdowncontrol::Instance) {
+    Countdowncontrol::Instance->OpenAwardUI();
+    return;
+  }
   StateWalk = 0;
   AdvertisingSystem::ADShowTable(game());
 }

@@ -35,6 +35,8 @@
 #include "engine/weather/weather_system.h"
 #include "player/camera/orbit_cam.h"
 #include "player/tps_player.h"
+#include "player/vehicles/police_car.h"
+#include "screens/award/countdown_control.h"
 
 namespace playtest {
 
@@ -457,6 +459,13 @@ nlohmann::json Driver::State() {
   return s;
 }
 
+int Driver::AwardItemsOut() {
+  int n = 0;
+  if (const AwardMgr* items = AwardMgr::Instance.get())
+    for (const engine::Template& t : items->ObjectList) n += session_.game().Find(t.name + "(Clone)") ? 1 : 0;
+  return n;
+}
+
 nlohmann::json Driver::GameplayState() {
   nlohmann::json s;
   const auto& weather = *VariableMgr::weatherScript;
@@ -466,6 +475,13 @@ nlohmann::json Driver::GameplayState() {
   s["task"] = GameMgr::TaskIndex;
   s["weather"] = std::string(weather.weather_name());
   s["alert"] = PoliceMgr::AlertSeconds;
+  if (const Countdowncontrol* award = Countdowncontrol::Instance.get())
+    s["award"] = {{"seconds", award->gametime},
+                  {"incar", award->incar},
+                  {"offer", award->ZJimage && award->ZJimage->active_self()},
+                  {"panel", award->AwardUI1 && award->AwardUI1->active_self()},
+                  {"items", AwardItemsOut()},
+                  {"parked", session_.game().FindObjectsOfType<ItemCar>().size()}};
   if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
     s["camera"] = {{"position", ToJson(camera->transform().position())}};
   const engine::Transform& body = VariableMgr::PlayerObj->transform();
@@ -474,7 +490,7 @@ nlohmann::json Driver::GameplayState() {
     s["player"].update({{"grounded", p->bGround},
                         {"state", p->GetAnimState().full_name},
                         {"weapon", p->WeponNo},
-                        {"vehicle", nullptr},
+                        {"vehicle", p->IsCar() && p->car ? nlohmann::json(p->car->No) : nlohmann::json()},
                         {"dead", p->IsDead()},
                         {"talking", p->IsTalk()},
                         {"holding", p->IsGrabHuman()},

@@ -13,6 +13,7 @@
 #include "content/world/sky.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
+#include "content/world/vehicles.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/props/object_mgr.h"
@@ -68,6 +69,8 @@ void BuildWorld(engine::Game& game) {
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
   town::BuildClockDisplay(game);
+  ParkVehicles(game);
+  BuildAwards(game);
   auto& day = game.Create("GameMgr").AddComponent<GameMgr>();
   day.GameOverCanvas = &BuildGameOverScreen(game, day);
   BuildHud(game, game.Find("Canvas_Controls"), day.GameOverCanvas.get());

@@ -92,6 +92,7 @@ class PhysicsWorld final : public System {
   struct Impl;
 
  private:
+  friend Impl& SimulationOf(PhysicsWorld& world);
   friend class RigidBody;
   friend class FixedJoint;
   Impl& impl() { return *impl_; }

@@ -18,6 +18,8 @@ constexpr int kMaxPiecesPerAxis = 8;
 
 }  // namespace
 
+PhysicsWorld::Impl& SimulationOf(PhysicsWorld& world) { return *world.impl_; }
+
 bool Related(const Object& a, const Object& b) {
   if (&a == &b) return true;
   for (const Transform* t = a.transform().parent(); t; t = t->parent())

@@ -152,6 +152,10 @@ struct PhysicsWorld::Impl {
   std::vector<std::pair<Ref<FixedJoint>, float>> broken;
 };
 
+// For engine parts that drive the simulation themselves, such as the
+// vehicles' wheels, which act inside each step.
+PhysicsWorld::Impl& SimulationOf(PhysicsWorld& world);
+
 // One object is the other or lies under it: their colliders never meet, so a
 // sensor inside a body does not trigger on that body.
 bool Related(const Object& a, const Object& b);
