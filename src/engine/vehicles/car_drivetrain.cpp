@@ -12,9 +12,9 @@ void CarDrivetrain::OnPhysicsStep(float dt) {
   auto* body = object().GetComponent<RigidBody>();
   if (!body || !wheel_set_.Bind(*body, wheels, suspension_length)) return;
   const float v = wheel_set_.ForwardSpeed();
-  const int driven =
-      std::max<int>(1, static_cast<int>(std::count_if(wheels.begin(), wheels.end(),
-                                                      [](const Wheel& w) { return w.driven; })));
+  const int driven = std::max<int>(
+      1,
+      static_cast<int>(std::count_if(wheels.begin(), wheels.end(), [](const Wheel& w) { return w.driven; })));
   const float push = body->mass * acceleration / static_cast<float>(driven);
   const float stop = body->mass * braking / static_cast<float>(wheels.size() > 0 ? wheels.size() : 1);
 
