@@ -4,6 +4,24 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
+namespace {
+
+// Moves a door's openness toward open or shut at its rate; true once it got there.
+bool Step(float& count, bool opening, float open_rate, float close_rate, float dt) {
+  if (opening) {
+    count += dt * open_rate;
+    if (count <= 1) return false;
+    count = 1;
+  } else {
+    count -= dt * close_rate;
+    if (count >= 0) return false;
+    count = 0;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool DoorMove::OpenDoor() {
   if (MoveMode == Mode::Opening) return false;
   MoveMode = Mode::Opening;
@@ -20,20 +38,8 @@ void DoorMove::OnStart() { StrPos = transform().position(); }
 
 void DoorMove::OnBeingRendered() {
   if (MoveMode == Mode::Idle || !EndPosObj) return;
-  const float dt = game().time().delta;
-  if (MoveMode == Mode::Opening) {
-    count += dt * kOpenRate;
-    if (count > 1) {
-      count = 1;
-      MoveMode = Mode::Idle;
-    }
-  } else {
-    count -= dt * kCloseRate;
-    if (count < 0) {
-      count = 0;
-      MoveMode = Mode::Idle;
-    }
-  }
+  if (Step(count, MoveMode == Mode::Opening, kOpenRate, kCloseRate, game().time().delta))
+    MoveMode = Mode::Idle;
   transform().SetPosition(engine::Lerp(StrPos, EndPosObj->transform().position(), count));
 }
 
@@ -65,19 +71,7 @@ void DoorRot::OnBeingRendered() {
   const bool reverse = MoveMode == Mode::OpeningReverse || MoveMode == Mode::ClosingReverse;
   const engine::Object* marker = reverse ? EndRotReverseObj.get() : EndRotObj.get();
   if (!marker) return;
-  const float dt = game().time().delta;
-  if (MoveMode == Mode::Opening || MoveMode == Mode::OpeningReverse) {
-    count += dt * kOpenRate;
-    if (count > 1) {
-      count = 1;
-      MoveMode = Mode::Idle;
-    }
-  } else {
-    count -= dt * kCloseRate;
-    if (count < 0) {
-      count = 0;
-      MoveMode = Mode::Idle;
-    }
-  }
+  const bool opening = MoveMode == Mode::Opening || MoveMode == Mode::OpeningReverse;
+  if (Step(count, opening, kOpenRate, kCloseRate, game().time().delta)) MoveMode = Mode::Idle;
   transform().SetRotation(engine::Slerp(StrRot, marker->transform().rotation(), count));
 }
