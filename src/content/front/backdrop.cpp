@@ -1,14 +1,14 @@
 #include "content/front/backdrop.h"
 
 #include "content/props.h"
-#include "content/world/school_front.h"
+#include "content/world/town_backdrop.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/game.h"
 
 namespace content {
 
 engine::Object& BuildTitleBackdrop(engine::Game& game) {
-  BuildSchoolFront(game);
+  BuildTownBackdrop(game);
   // The tower stands off to the left and the roof below the name, so the sky
   // above the middle is free for it.
   return MakeMainCamera(game, {-58, 2.4f, -4}, {1, 210, 0});

@@ -5,7 +5,7 @@
 #include "content/front/menu_scenes.h"
 #include "content/front/screen_kit.h"
 #include "content/front/title_slides.h"
-#include "content/world/school_front.h"
+#include "content/world/town/site.h"
 #include "core/language/language_components.h"
 #include "core/language/language_manager.h"
 #include "core/save/save_data.h"
@@ -136,7 +136,7 @@ void BuildTitle(engine::Game& game) {
     engine::Object& stand = game.Create(figures[g]);
     engine::Vec3 at =
         eye.position() + ahead * kFigureDistance + aside * (g == 0 ? -kFigureSpread : kFigureSpread);
-    at.y = kGroundHeight;
+    at.y = town::kGround;
     // Turned a little towards each other, as if they were talking.
     const float yaw = eye.euler().y + 180 + (g == 0 ? 25.0f : -25.0f);
     stand.transform().SetPose(at, engine::FromEuler(0, yaw, 0));

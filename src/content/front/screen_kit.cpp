@@ -1,7 +1,7 @@
 #include "content/front/screen_kit.h"
 
 #include "content/props.h"
-#include "content/world/school_front.h"
+#include "content/world/town_backdrop.h"
 #include "core/language/language_components.h"
 #include "core/language/language_manager.h"
 #include "engine/scene/game.h"
@@ -74,7 +74,7 @@ ui::Image& LoadingCurtain(engine::Game& game) {
 }
 
 void MenuBackdrop(engine::Game& game) {
-  BuildSchoolFront(game);
+  BuildTownBackdrop(game);
   MakeMainCamera(game, {-58, 2.4f, -4}, {-6, 200, 0});
 }
 

@@ -3,7 +3,7 @@
 #include "content/front/icons.h"
 #include "content/front/screen_kit.h"
 #include "content/props.h"
-#include "content/world/school_front.h"
+#include "content/world/town_backdrop.h"
 #include "engine/scene/game.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
@@ -29,7 +29,7 @@ engine::Object& Panel(engine::Object& canvas, const char* name, const ui::Place&
 
 void BuildSlots(engine::Game& game) {
   // The school as behind every menu, seen from lower down so the figures stand tall.
-  BuildSchoolFront(game);
+  BuildTownBackdrop(game);
   MakeMainCamera(game, {-57.85f, 1.9f, -1.2f}, {5, 180, 0});
   auto& s = game.Create("SaveDisplay").AddComponent<SaveDisplay>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();

@@ -40,6 +40,27 @@ engine::Template Notice(std::string name, std::string english, std::string chine
 }
 
 // The phone: a rounded body with four home buttons, the list and the detail view.
+// A column of the phone's buttons, each wired to its operation and kept in its field.
+struct PhoneButton {
+  const char* control;
+  const char* english;
+  const char* chinese;
+  float y;
+  engine::Ref<engine::Object> ScrollButton::*field;
+  void (ScrollButton::*op)();
+};
+
+template <size_t N>
+void PhoneButtons(engine::Object& parent, ScrollButton& phone, const PhoneButton (&buttons)[N],
+                  engine::Vec2 size) {
+  ScrollButton* self = &phone;
+  for (const PhoneButton& b : buttons) {
+    auto& button = Action(parent, b.control, b.english, b.chinese, {{0.5f, 0.5f}, {0, b.y}, size},
+                          [self, op = b.op] { (self->*op)(); });
+    phone.*(b.field) = &button.object();
+  }
+}
+
 engine::Template Phone() {
   return {
       "PhoneCanvas", {}, engine::kIdentity, [](engine::Object& canvas) {
@@ -50,25 +71,14 @@ engine::Template Phone() {
         phone.SmartPhoneTrans = body.GetComponent<ui::RectTransform>();
         ui::MakePanel(body, "Case", {{0.5f, 0.5f}, {0, 0}, {340, 620}}, ui::palette::kNavy);
         ui::MakePanel(body, "Glass", {{0.5f, 0.5f}, {0, 45}, {310, 490}}, ui::palette::kCream);
-        const struct {
-          const char* control;
-          const char* english;
-          const char* chinese;
-          float y;
-          engine::Ref<engine::Object> ScrollButton::*field;
-          void (ScrollButton::*op)();
-        } home[] = {
+        const PhoneButton home[] = {
             {"OnClickPhone", "People", "同学", 180, &ScrollButton::PhoneButton, &ScrollButton::OnClickPhone},
             {"OnClickCamera", "Photo", "拍照", 80, &ScrollButton::CameraButton, &ScrollButton::OnClickCamera},
             {"OnClickPolice", "Police", "报警", -20, &ScrollButton::PoliceButton,
              &ScrollButton::OnClickPolice},
             {"OnClickSave", "Save", "保存", -120, &ScrollButton::SaveButton, &ScrollButton::OnClickSave}};
         ScrollButton* self = &phone;
-        for (const auto& b : home) {
-          auto& button = Action(body, b.control, b.english, b.chinese, {{0.5f, 0.5f}, {0, b.y}, {240, 76}},
-                                [self, op = b.op] { (self->*op)(); });
-          phone.*(b.field) = &button.object();
-        }
+        PhoneButtons(body, phone, home, {240, 76});
         ui::ScrollList& list =
             ui::MakeScrollList(body, "PhoneSchollView", {{0.5f, 0.5f}, {0, 40}, {300, 440}});
         phone.PhoneSchollView = &list.object();
@@ -88,23 +98,12 @@ engine::Template Phone() {
         engine::Object& detail = ui::MakeNode(body, "StudentImg", {{0.5f, 0.5f}, {0, 40}, {300, 440}});
         phone.StudentImg = &detail;
         phone.StudentText = &ui::MakeLabel(detail, "StudentText", "", {{0.5f, 1}, {0, -40}, {290, 70}}, 26);
-        const struct {
-          const char* control;
-          const char* english;
-          const char* chinese;
-          float y;
-          engine::Ref<engine::Object> ScrollButton::*field;
-          void (ScrollButton::*op)();
-        } detail_buttons[] = {
+        const PhoneButton detail_buttons[] = {
             {"OnClickCall", "Call", "叫来", 60, &ScrollButton::CallButton, &ScrollButton::OnClickCall},
             {"OnClickWarp", "Visit", "拜访", -30, &ScrollButton::WarpButton, &ScrollButton::OnClickWarp},
             {"OnClickCostume", "Costume", "换装", -120, &ScrollButton::CostumeButton,
              &ScrollButton::OnClickCostume}};
-        for (const auto& b : detail_buttons) {
-          auto& button = Action(detail, b.control, b.english, b.chinese, {{0.5f, 0.5f}, {0, b.y}, {220, 70}},
-                                [self, op = b.op] { (self->*op)(); });
-          phone.*(b.field) = &button.object();
-        }
+        PhoneButtons(detail, phone, detail_buttons, {220, 70});
         phone.CallButton->SetActive(false);
         phone.CostumeButton->SetActive(false);
         detail.SetActive(false);

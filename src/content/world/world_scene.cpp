@@ -9,7 +9,6 @@
 #include "content/world/hud.h"
 #include "content/world/people.h"
 #include "content/world/player_rig.h"
-#include "content/world/school_front.h"
 #include "content/world/sky.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
@@ -41,7 +40,7 @@ void Player(engine::Game& game) {
   engine::Object& player = game.Create("Player");
   player.SetTag("Player");
   player.SetLayer(15);
-  player.transform().SetPose({-65, kGroundHeight, -18}, engine::FromEuler(0, 180, 0));
+  player.transform().SetPose({-65, town::kGround, -18}, engine::FromEuler(0, 180, 0));
   player.AddComponent<PlayerModel>();
   player.AddComponent<TPSPlayer>();
   player.AddComponent<engine::BlobShadow>();

@@ -42,8 +42,6 @@ class BgmManager final : public engine::Component {
   void StopImmediately();
   // Interface sound `no` on the object's own source.
   void Se(int no);
-  // The same as Se, under the name the screens used first.
-  void PlaySe(int no) { Se(no); }
   void stopFadeOut();
   void stopFadeIn();
 

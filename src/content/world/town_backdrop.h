@@ -8,9 +8,7 @@ class Game;
 
 namespace content {
 
-inline constexpr float kGroundHeight = town::kGround;
-
 // The whole town as scenery, for the menus' backdrop: its spots go nowhere.
-void BuildSchoolFront(engine::Game& game);
+void BuildTownBackdrop(engine::Game& game);
 
 }  // namespace content

@@ -1,4 +1,4 @@
-#include "content/world/school_front.h"
+#include "content/world/town_backdrop.h"
 
 #include "characters/position_mgr.h"
 #include "content/world/town/town.h"
@@ -6,7 +6,7 @@
 
 namespace content {
 
-void BuildSchoolFront(engine::Game& game) {
+void BuildTownBackdrop(engine::Game& game) {
   town::BuildTown(game, game.Create("BackdropSpots").AddComponent<PositionMgr>());
 }
 
