@@ -179,9 +179,9 @@ void Gun(MeshBuilder& m) {
 }
 
 void Glove(MeshBuilder& m, Vec3 at) {
-  m.Colour(kRed).RoundedBox({0.11f, 0.12f, 0.14f}, 0.05f, 3, At(at));
-  m.RoundedBox({0.05f, 0.06f, 0.06f}, 0.025f, 2, At(at + Vec3{0.055f, 0, 0.02f}));
-  m.Colour(kWhite).Cylinder(0.05f, 0.05f, 0.05f, 12, At(at + Vec3{0, 0, -0.08f}, kAlongZ));
+  m.Colour(kRed).RoundedBox({0.14f, 0.15f, 0.19f}, 0.065f, 3, At(at + Vec3{0, 0, 0.03f}));
+  m.RoundedBox({0.06f, 0.07f, 0.08f}, 0.03f, 2, At(at + Vec3{0.07f, 0.01f, 0.03f}));
+  m.Colour(kWhite).Cylinder(0.06f, 0.06f, 0.06f, 12, At(at + Vec3{0, 0, -0.08f}, kAlongZ));
 }
 
 void SchoolBag(MeshBuilder& m) {
@@ -193,9 +193,11 @@ void SchoolBag(MeshBuilder& m) {
 }
 
 void BigBox(MeshBuilder& m) {
-  m.Colour(kCardboard).Box({0.6f, 0.5f, 0.5f});
-  m.Colour(kTape).Box({0.12f, 0.505f, 0.505f});
-  m.Colour(kDarkWood).Box({0.2f, 0.01f, 0.12f}, At({0.15f, 0.0f, 0.253f}, {90, 0, 0}));
+  m.Colour(kCardboard).Box({0.5f, 0.45f, 0.42f});
+  m.Colour(kTape).Box({0.1f, 0.455f, 0.425f});
+  // A printed arrow: this way up.
+  m.Colour(kDarkWood).Box({0.03f, 0.14f, 0.01f}, At({0.16f, -0.02f, 0.212f}));
+  m.Cylinder(0.05f, 0, 0.07f, 3, At({0.16f, 0.08f, 0.212f}, {0, 0, 0}, {1, 1, 0.2f}));
 }
 
 constexpr std::array<std::array<Vec4, 2>, 4> kDrinkColours = {{

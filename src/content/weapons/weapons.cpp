@@ -45,21 +45,21 @@ struct WeaponRow {
   bool melee;
 };
 constexpr WeaponRow kRows[] = {
-    {kBambooSword, "BambooSword", {0, -0.02f, 0}, {20, 0, 0}, Shape::Box, {0.12f, 0.12f, 1.1f}, {0, 0, 0.42f}, 0.5f, true},
-    {kShovel, "Shovel", {0, -0.02f, 0}, {35, 0, 0}, Shape::Box, {0.2f, 0.06f, 1.1f}, {0, 0, 0.4f}, 1.5f, true},
-    {kBat, "Bat", {0, -0.02f, 0}, {25, 0, 0}, Shape::Box, {0.1f, 0.1f, 0.94f}, {0, 0, 0.34f}, 0.9f, true},
-    {kMop, "Mop", {0, -0.02f, 0}, {35, 0, 0}, Shape::Box, {0.28f, 0.1f, 1.4f}, {0, 0, 0.5f}, 0.8f, true},
-    {kRacket, "Racket", {0, -0.02f, 0}, {25, 0, 0}, Shape::Box, {0.26f, 0.04f, 0.72f}, {0, 0, 0.24f}, 0.3f, true},
-    {kFryingPan, "FryingPan", {0, -0.02f, 0}, {25, 0, 0}, Shape::Box, {0.36f, 0.08f, 0.66f}, {0, 0, 0.2f}, 1.0f, true},
+    {kBambooSword, "BambooSword", {0, -0.02f, 0}, {-30, 0, 0}, Shape::Box, {0.12f, 0.12f, 1.1f}, {0, 0, 0.42f}, 0.5f, true},
+    {kShovel, "Shovel", {0, -0.02f, 0}, {-60, 0, 0}, Shape::Box, {0.2f, 0.06f, 1.1f}, {0, 0, 0.4f}, 1.5f, true},
+    {kBat, "Bat", {0, -0.02f, 0}, {-40, 0, 0}, Shape::Box, {0.1f, 0.1f, 0.94f}, {0, 0, 0.34f}, 0.9f, true},
+    {kMop, "Mop", {0, -0.02f, 0}, {-60, 0, 0}, Shape::Box, {0.28f, 0.1f, 1.4f}, {0, 0, 0.5f}, 0.8f, true},
+    {kRacket, "Racket", {0, -0.02f, 0}, {-30, 0, 0}, Shape::Box, {0.26f, 0.04f, 0.72f}, {0, 0, 0.24f}, 0.3f, true},
+    {kFryingPan, "FryingPan", {0, -0.02f, 0}, {-20, 0, 0}, Shape::Box, {0.36f, 0.08f, 0.66f}, {0, 0, 0.2f}, 1.0f, true},
     {kWizardHat, "WizardHat", {0, 0.22f, -0.01f}, {-8, 0, 0}, Shape::Box, {0.48f, 0.42f, 0.48f}, {0, 0.2f, 0}, 0.2f, true},
     {kSoccerBall, "SoccerBall", {0, 0.11f, 0.38f}, {0, 0, 0}, Shape::Ball, {0.11f, 0, 0}, {0, 0, 0}, 0.43f, false},
     {kBasketball, "Basketball", {0, 0, 0.06f}, {0, 0, 0}, Shape::Ball, {0.12f, 0, 0}, {0, 0, 0}, 0.6f, false},
     {kVolleyball, "Volleyball", {0, 0, 0.06f}, {0, 0, 0}, Shape::Ball, {0.105f, 0, 0}, {0, 0, 0}, 0.27f, false},
-    {kBicycle, "Bicycle", {0, 0, 0.05f}, {0, 0, 0}, Shape::Box, {0.3f, 1.0f, 1.4f}, {0, 0.5f, 0}, 12, false},
+    {kBicycle, "Bicycle", {0, 0, 0.22f}, {0, 0, 0}, Shape::Box, {0.3f, 1.0f, 1.4f}, {0, 0.5f, 0}, 12, false},
     {kGun, "WaterGun", {0, -0.01f, 0.02f}, {0, 0, 0}, Shape::Box, {0.08f, 0.2f, 0.32f}, {0, 0, 0.08f}, 0.5f, false},
     {kBoxingGloves, "BoxingGloves", {0, -0.04f, 0.02f}, {0, 0, 0}, Shape::Box, {0.14f, 0.14f, 0.22f}, {0, 0, 0}, 0.4f, false},
     {kSchoolBag, "SchoolBag", {-0.1f, 0, 0}, {0, 0, 0}, Shape::Box, {0.12f, 0.3f, 0.38f}, {0, -0.45f, 0}, 1.2f, false},
-    {kBigBox, "BigBox", {0, 1.0f, 0.42f}, {0, 0, 0}, Shape::Box, {0.6f, 0.5f, 0.5f}, {0, 0, 0}, 3, false},
+    {kBigBox, "BigBox", {0, 1.05f, 0.54f}, {0, 0, 0}, Shape::Box, {0.5f, 0.45f, 0.42f}, {0, 0, 0}, 3, false},
     {kDrink, "Drink", {0, -0.04f, 0.03f}, {0, 0, 0}, Shape::Box, {0.07f, 0.13f, 0.07f}, {0, 0.03f, 0}, 0.35f, false},
 };
 
@@ -120,6 +120,16 @@ class FollowHand final : public engine::Component {
   }
 };
 
+// The water gun points where the body faces, whatever the hands' sway, so
+// that the aim line shows where a shot goes.
+class AimAlong final : public engine::Component {
+ private:
+  void OnAfterFrame(float) override {
+    if (const TPSPlayer* player = VariableMgr::PlayerScript.get())
+      transform().SetRotation(player->transform().rotation());
+  }
+};
+
 void HeldParts(Object& held, const WeaponRow& row) {
   engine::Game& game = held.game();
   if (row.melee) {
@@ -141,6 +151,7 @@ void HeldParts(Object& held, const WeaponRow& row) {
     auto& line = held.AddComponent<engine::render::LineRenderer>();
     line.colour = {0.3f, 0.75f, 1, 1};
     line.width = 0.015f;
+    held.AddComponent<AimAlong>();
     auto& gun = held.AddComponent<PlayerGun>();
     gun.StartPos = &muzzle;
     gun.lineRenderer = &line;

@@ -162,6 +162,19 @@ Clip VolleyServe() {
   return c;
 }
 
+Clip Ride() {
+  // On the saddle, leaning to the bars, hands forward on the grips; the feet
+  // are on the pedals by IK, so the legs are left to it.
+  Clip c("ride", 2.4f, Loop::Yes);
+  c.Key(0.0f, {{Bone::Spine, {14, 0, 0}}, {Bone::Chest, {4, 0, 1}}, {Bone::Head, {-14, 0, 0}},
+               {Bone::UpperArmL, {-58, 0, -14}}, {Bone::LowerArmL, {-22, 0, 0}},
+               {Bone::UpperArmR, {-58, 0, 14}}, {Bone::LowerArmR, {-22, 0, 0}},
+               {Bone::UpperLegL, {-45, 0, 0}}, {Bone::UpperLegR, {-45, 0, 0}}},
+        Vec3{0, 0.015f, 0})
+      .Key(1.2f, {{Bone::Chest, {5, 0, -1}}, {Bone::Head, {-12, 4, 0}}}, Vec3{0, 0.02f, 0});
+  return c;
+}
+
 Clip PedalDash() {
   // Up off the saddle, leaning over the bars for a burst of speed.
   Clip c("pedal_dash", 1.6f, Loop::No);
@@ -229,7 +242,7 @@ Clip Drink() {
 const std::map<std::string, std::shared_ptr<const Clip>, std::less<>>& Clips() {
   static const auto clips = [] {
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> m;
-    for (Clip c : {PickUp(), Swing(), Dig(), Magic(), KickBall(), BasketShot(), VolleyServe(), PedalDash(),
+    for (Clip c : {PickUp(), Swing(), Dig(), Magic(), KickBall(), BasketShot(), VolleyServe(), Ride(), PedalDash(),
                    Fire(), PunchKick(), Drink()}) {
       std::string name = c.name();
       m.emplace(std::move(name), std::make_shared<const Clip>(std::move(c)));
@@ -269,11 +282,17 @@ void AddWeaponStates(engine::Layer& base) {
     base.AddTransition(from, "pickup").When("bPickUp").When("WeponNo", Test::Equals, 0).Blend(0.15f);
   base.AddTransition("pickup", "idle").ExitTime(0.95f).Blend(0.2f);
 
-  for (const auto& [name, clip] : Clips()) {
-    if (name == "pickup") continue;
-    base.AddState(name, clip);
-    base.AddTransition(name, "idle").ExitTime(0.95f).Blend(0.2f);
-  }
+  for (const auto& [name, clip] : Clips())
+    if (name != "pickup") base.AddState(name, clip);
+  for (const auto& [name, clip] : Clips())
+    if (name != "pickup" && name != "ride")
+      base.AddTransition(name, name == "pedal_dash" ? "ride" : "idle").ExitTime(0.95f).Blend(0.2f);
+  // On the bicycle every way of moving is riding; the dash stands up on the pedals.
+  const float bicycle = static_cast<float>(weapons::kBicycle);
+  for (const char* from : {"idle", "walk", "run", "crouch", "jump", "fall"})
+    base.AddTransition(from, "ride").When("WeponNo", Test::Equals, bicycle).Blend(0.25f);
+  base.AddTransition("ride", "pedal_dash").When("SlashTrigger").Blend(0.15f);
+  base.AddTransition("ride", "idle").When("WeponNo", Test::NotEqual, bicycle).Blend(0.25f);
   for (const AttackRow& row : kAttacks)
     for (const char* from : kFrom)
       base.AddTransition(from, row.clip)

@@ -11,7 +11,7 @@ class Clip;
 class Layer;
 }  // namespace engine
 
-// A clip by name: "pickup", "swing", "dig", "magic", "kick_ball", "basket_shot",
+// A clip by name: "pickup", "ride", "swing", "dig", "magic", "kick_ball", "basket_shot",
 // "volley_serve", "pedal_dash", "fire", "punch_kick", "drink"; none otherwise.
 std::shared_ptr<const engine::Clip> WeaponClip(std::string_view name);
 
