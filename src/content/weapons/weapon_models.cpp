@@ -42,7 +42,8 @@ void BambooSword(MeshBuilder& m) {
   m.Colour(kInk).Cylinder(0.06f, 0.06f, 0.015f, 14, At({0, 0, 0.21f}, kAlongZ));
   m.Colour(kBamboo);
   RodZ(m, 0.024f, 0.02f, 0.22f, 0.95f);
-  for (float z : {0.42f, 0.64f, 0.86f}) m.Colour(kDarkWood).Cylinder(0.026f, 0.026f, 0.01f, 10, At({0, 0, z}, kAlongZ));
+  for (float z : {0.42f, 0.64f, 0.86f})
+    m.Colour(kDarkWood).Cylinder(0.026f, 0.026f, 0.01f, 10, At({0, 0, z}, kAlongZ));
   m.Colour(kWhite).Sphere(0.026f, 4, 8, At({0, 0, 0.96f}));
 }
 
@@ -110,8 +111,9 @@ void WizardHat(MeshBuilder& m) {
 void SoccerBall(MeshBuilder& m) {
   m.Colour(kWhite).Sphere(0.11f, 8, 14);
   m.Colour(kInk);
-  const Vec3 patches[] = {{0, 1, 0}, {0, -1, 0}, {1, 0.3f, 0}, {-1, 0.3f, 0}, {0, 0.3f, 1}, {0, 0.3f, -1},
-                          {0.6f, -0.5f, 0.6f}, {-0.6f, -0.5f, 0.6f}, {0.6f, -0.5f, -0.6f}, {-0.6f, -0.5f, -0.6f}};
+  const Vec3 patches[] = {
+      {0, 1, 0},     {0, -1, 0},          {1, 0.3f, 0},         {-1, 0.3f, 0},        {0, 0.3f, 1},
+      {0, 0.3f, -1}, {0.6f, -0.5f, 0.6f}, {-0.6f, -0.5f, 0.6f}, {0.6f, -0.5f, -0.6f}, {-0.6f, -0.5f, -0.6f}};
   for (Vec3 p : patches) {
     const Vec3 n = engine::Normalized(p);
     m.Sphere(0.04f, 3, 6, At(n * 0.095f, Vec3{0}, {1, 1, 1}));
@@ -137,8 +139,7 @@ void Wheel(MeshBuilder& m, Vec3 at) {
   m.Colour(kInk).Cylinder(0.33f, 0.33f, 0.05f, 20, At(at, {0, 0, 90}));
   m.Colour(kWhite).Cylinder(0.26f, 0.26f, 0.055f, 20, At(at, {0, 0, 90}));
   m.Colour(kSteel).Cylinder(0.05f, 0.05f, 0.08f, 8, At(at, {0, 0, 90}));
-  for (float deg : {0.f, 45.f, 90.f, 135.f})
-    m.Colour(kSteel).Box({0.01f, 0.5f, 0.01f}, At(at, {deg, 0, 0}));
+  for (float deg : {0.f, 45.f, 90.f, 135.f}) m.Colour(kSteel).Box({0.01f, 0.5f, 0.01f}, At(at, {deg, 0, 0}));
 }
 
 void Tube(MeshBuilder& m, Vec3 from, Vec3 to, float r) {
@@ -201,10 +202,10 @@ void BigBox(MeshBuilder& m) {
 }
 
 constexpr std::array<std::array<Vec4, 2>, 4> kDrinkColours = {{
-    {kRed, kWhite},      // cola
-    {kGreen, kYellow},   // lemon soda
-    {kPink, kPurple},    // the growing drink
-    {kBlue, kWhite},     // water
+    {kRed, kWhite},     // cola
+    {kGreen, kYellow},  // lemon soda
+    {kPink, kPurple},   // the growing drink
+    {kBlue, kWhite},    // water
 }};
 
 void Drink(MeshBuilder& m, int kind) {
@@ -219,34 +220,68 @@ void Drink(MeshBuilder& m, int kind) {
 std::shared_ptr<engine::render::Mesh> WeaponMesh(int no, int drink_kind) {
   MeshBuilder m;
   switch (no) {
-    case kBambooSword: BambooSword(m); break;
-    case kShovel: Shovel(m); break;
-    case kBat: Bat(m); break;
-    case kMop: Mop(m); break;
-    case kRacket: Racket(m); break;
-    case kFryingPan: FryingPan(m); break;
-    case kWizardHat: WizardHat(m); break;
-    case kSoccerBall: SoccerBall(m); break;
-    case kBasketball: Basketball(m); break;
-    case kVolleyball: Volleyball(m); break;
-    case kBicycle: Bicycle(m); break;
-    case kGun: Gun(m); break;
-    case kBoxingGloves: Glove(m, Vec3{0}); break;
-    case kSchoolBag: SchoolBag(m); break;
-    case kBigBox: BigBox(m); break;
-    case kDrink: Drink(m, drink_kind); break;
-    default: break;
+    case kBambooSword:
+      BambooSword(m);
+      break;
+    case kShovel:
+      Shovel(m);
+      break;
+    case kBat:
+      Bat(m);
+      break;
+    case kMop:
+      Mop(m);
+      break;
+    case kRacket:
+      Racket(m);
+      break;
+    case kFryingPan:
+      FryingPan(m);
+      break;
+    case kWizardHat:
+      WizardHat(m);
+      break;
+    case kSoccerBall:
+      SoccerBall(m);
+      break;
+    case kBasketball:
+      Basketball(m);
+      break;
+    case kVolleyball:
+      Volleyball(m);
+      break;
+    case kBicycle:
+      Bicycle(m);
+      break;
+    case kGun:
+      Gun(m);
+      break;
+    case kBoxingGloves:
+      Glove(m, Vec3{0});
+      break;
+    case kSchoolBag:
+      SchoolBag(m);
+      break;
+    case kBigBox:
+      BigBox(m);
+      break;
+    case kDrink:
+      Drink(m, drink_kind);
+      break;
+    default:
+      break;
   }
   return m.Build();
 }
 
 Pedals BuildBicycleParts(engine::Object& bike, bool working) {
   engine::Game& game = bike.game();
-  const auto part = [&](const char* name, engine::Object& parent, Vec3 at, MeshBuilder& m) -> engine::Object& {
+  const auto part = [&](const char* name, engine::Object& parent, Vec3 at,
+                        MeshBuilder& m) -> engine::Object& {
     engine::Object& o = game.Create(name, &parent);
     o.transform().SetLocalPosition(at);
-    auto& r = o.AddComponent<engine::render::MeshRenderer>(m.Build(),
-                                                          std::make_shared<engine::render::Material>("toon"));
+    auto& r = o.AddComponent<engine::render::MeshRenderer>(
+        m.Build(), std::make_shared<engine::render::Material>("toon"));
     r.outline = true;
     return o;
   };

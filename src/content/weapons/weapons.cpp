@@ -45,22 +45,110 @@ struct WeaponRow {
   bool melee;
 };
 constexpr WeaponRow kRows[] = {
-    {kBambooSword, "BambooSword", {0, -0.02f, 0}, {-30, 0, 0}, Shape::Box, {0.12f, 0.12f, 1.1f}, {0, 0, 0.42f}, 0.5f, true},
-    {kShovel, "Shovel", {0, -0.02f, 0}, {-60, 0, 0}, Shape::Box, {0.2f, 0.06f, 1.1f}, {0, 0, 0.4f}, 1.5f, true},
+    {kBambooSword,
+     "BambooSword",
+     {0, -0.02f, 0},
+     {-30, 0, 0},
+     Shape::Box,
+     {0.12f, 0.12f, 1.1f},
+     {0, 0, 0.42f},
+     0.5f,
+     true},
+    {kShovel,
+     "Shovel",
+     {0, -0.02f, 0},
+     {-60, 0, 0},
+     Shape::Box,
+     {0.2f, 0.06f, 1.1f},
+     {0, 0, 0.4f},
+     1.5f,
+     true},
     {kBat, "Bat", {0, -0.02f, 0}, {-40, 0, 0}, Shape::Box, {0.1f, 0.1f, 0.94f}, {0, 0, 0.34f}, 0.9f, true},
     {kMop, "Mop", {0, -0.02f, 0}, {-60, 0, 0}, Shape::Box, {0.28f, 0.1f, 1.4f}, {0, 0, 0.5f}, 0.8f, true},
-    {kRacket, "Racket", {0, -0.02f, 0}, {-30, 0, 0}, Shape::Box, {0.26f, 0.04f, 0.72f}, {0, 0, 0.24f}, 0.3f, true},
-    {kFryingPan, "FryingPan", {0, -0.02f, 0}, {-20, 0, 0}, Shape::Box, {0.36f, 0.08f, 0.66f}, {0, 0, 0.2f}, 1.0f, true},
-    {kWizardHat, "WizardHat", {0, 0.22f, -0.01f}, {-8, 0, 0}, Shape::Box, {0.48f, 0.42f, 0.48f}, {0, 0.2f, 0}, 0.2f, true},
-    {kSoccerBall, "SoccerBall", {0, 0.11f, 0.38f}, {0, 0, 0}, Shape::Ball, {0.11f, 0, 0}, {0, 0, 0}, 0.43f, false},
+    {kRacket,
+     "Racket",
+     {0, -0.02f, 0},
+     {-30, 0, 0},
+     Shape::Box,
+     {0.26f, 0.04f, 0.72f},
+     {0, 0, 0.24f},
+     0.3f,
+     true},
+    {kFryingPan,
+     "FryingPan",
+     {0, -0.02f, 0},
+     {-20, 0, 0},
+     Shape::Box,
+     {0.36f, 0.08f, 0.66f},
+     {0, 0, 0.2f},
+     1.0f,
+     true},
+    {kWizardHat,
+     "WizardHat",
+     {0, 0.22f, -0.01f},
+     {-8, 0, 0},
+     Shape::Box,
+     {0.48f, 0.42f, 0.48f},
+     {0, 0.2f, 0},
+     0.2f,
+     true},
+    {kSoccerBall,
+     "SoccerBall",
+     {0, 0.11f, 0.38f},
+     {0, 0, 0},
+     Shape::Ball,
+     {0.11f, 0, 0},
+     {0, 0, 0},
+     0.43f,
+     false},
     {kBasketball, "Basketball", {0, 0, 0.06f}, {0, 0, 0}, Shape::Ball, {0.12f, 0, 0}, {0, 0, 0}, 0.6f, false},
-    {kVolleyball, "Volleyball", {0, 0, 0.06f}, {0, 0, 0}, Shape::Ball, {0.105f, 0, 0}, {0, 0, 0}, 0.27f, false},
+    {kVolleyball,
+     "Volleyball",
+     {0, 0, 0.06f},
+     {0, 0, 0},
+     Shape::Ball,
+     {0.105f, 0, 0},
+     {0, 0, 0},
+     0.27f,
+     false},
     {kBicycle, "Bicycle", {0, 0, 0.22f}, {0, 0, 0}, Shape::Box, {0.3f, 1.0f, 1.4f}, {0, 0.5f, 0}, 12, false},
-    {kGun, "WaterGun", {0, -0.01f, 0.02f}, {0, 0, 0}, Shape::Box, {0.08f, 0.2f, 0.32f}, {0, 0, 0.08f}, 0.5f, false},
-    {kBoxingGloves, "BoxingGloves", {0, -0.04f, 0.02f}, {0, 0, 0}, Shape::Box, {0.14f, 0.14f, 0.22f}, {0, 0, 0}, 0.4f, false},
-    {kSchoolBag, "SchoolBag", {-0.1f, 0, 0}, {0, 0, 0}, Shape::Box, {0.12f, 0.3f, 0.38f}, {0, -0.45f, 0}, 1.2f, false},
+    {kGun,
+     "WaterGun",
+     {0, -0.01f, 0.02f},
+     {0, 0, 0},
+     Shape::Box,
+     {0.08f, 0.2f, 0.32f},
+     {0, 0, 0.08f},
+     0.5f,
+     false},
+    {kBoxingGloves,
+     "BoxingGloves",
+     {0, -0.04f, 0.02f},
+     {0, 0, 0},
+     Shape::Box,
+     {0.14f, 0.14f, 0.22f},
+     {0, 0, 0},
+     0.4f,
+     false},
+    {kSchoolBag,
+     "SchoolBag",
+     {-0.1f, 0, 0},
+     {0, 0, 0},
+     Shape::Box,
+     {0.12f, 0.3f, 0.38f},
+     {0, -0.45f, 0},
+     1.2f,
+     false},
     {kBigBox, "BigBox", {0, 1.05f, 0.54f}, {0, 0, 0}, Shape::Box, {0.5f, 0.45f, 0.42f}, {0, 0, 0}, 3, false},
-    {kDrink, "Drink", {0, -0.04f, 0.03f}, {0, 0, 0}, Shape::Box, {0.07f, 0.13f, 0.07f}, {0, 0.03f, 0}, 0.35f, false},
+    {kDrink,
+     "Drink",
+     {0, -0.04f, 0.03f},
+     {0, 0, 0},
+     Shape::Box,
+     {0.07f, 0.13f, 0.07f},
+     {0, 0.03f, 0},
+     0.35f,
+     false},
 };
 
 // Where each weapon lies in the town, at the place it belongs to.
@@ -70,23 +158,26 @@ struct Placement {
   float yaw;
 };
 constexpr float kLift = 0.3f;  // dropped in, so each settles on the floor
+// Things lying about are on a layer of their own: no body's shadow drapes
+// over them as if they were ground.
+constexpr int kLooseItems = 1;
 constexpr Placement kPlacements[] = {
-    {kBambooSword, {-70, 0.68f, -76}, 90},   // the dojo
-    {kShovel, {-103, 0.68f, -111}, 20},      // by the garden's dig spot
-    {kBat, {-20, 0.68f, -70}, 70},           // the pitch's side
-    {kMop, {-59, 0.68f, -34}, 0},            // by the school's door
-    {kRacket, {-50, 0.68f, -108}, 30},       // the tennis court
-    {kFryingPan, {-62, 0.68f, -21}, 0},      // on the way from the gate
-    {kWizardHat, {-66.5f, 0.68f, -22}, 0},   // beside the first steps of the day
-    {kSoccerBall, {-10, 0.68f, -92}, 0},     // the pitch's centre spot
-    {kBasketball, {-36, 0.68f, -114}, 0},    // the basketball court
-    {kVolleyball, {-99, 0.68f, -84}, 0},     // the gym
-    {kBicycle, {-16, 0.68f, 3}, 90},         // the bicycle shed
-    {kGun, {-37, 0.68f, -21}, 0},            // by the fountain: it squirts water
-    {kBoxingGloves, {-66, 0.68f, -80}, 0},   // the dojo
+    {kBambooSword, {-70, 0.68f, -76}, 90},     // the dojo
+    {kShovel, {-103, 0.68f, -111}, 20},        // by the garden's dig spot
+    {kBat, {-20, 0.68f, -70}, 70},             // the pitch's side
+    {kMop, {-59, 0.68f, -34}, 0},              // by the school's door
+    {kRacket, {-50, 0.68f, -108}, 30},         // the tennis court
+    {kFryingPan, {-62, 0.68f, -21}, 0},        // on the way from the gate
+    {kWizardHat, {-66.5f, 0.68f, -22}, 0},     // beside the first steps of the day
+    {kSoccerBall, {-10, 0.68f, -92}, 0},       // the pitch's centre spot
+    {kBasketball, {-36, 0.68f, -114}, 0},      // the basketball court
+    {kVolleyball, {-99, 0.68f, -84}, 0},       // the gym
+    {kBicycle, {-16, 0.68f, 3}, 90},           // the bicycle shed
+    {kGun, {-37, 0.68f, -21}, 0},              // by the fountain: it squirts water
+    {kBoxingGloves, {-66, 0.68f, -80}, 0},     // the dojo
     {kSchoolBag, {-63.5f, 0.68f, -22.5f}, 0},  // dropped on the way in
-    {kBigBox, {-38, 0.68f, 44}, 0},          // outside the store across the street
-    {kDrink, {-44.6f, 0.68f, -6}, 0},        // on the bench
+    {kBigBox, {-38, 0.68f, 44}, 0},            // outside the store across the street
+    {kDrink, {-44.6f, 0.68f, -6}, 0},          // on the bench
 };
 
 const WeaponRow* RowOf(int no) {
@@ -95,7 +186,9 @@ const WeaponRow* RowOf(int no) {
   return nullptr;
 }
 
-std::shared_ptr<engine::render::Material> Toon() { return std::make_shared<engine::render::Material>("toon"); }
+std::shared_ptr<engine::render::Material> Toon() {
+  return std::make_shared<engine::render::Material>("toon");
+}
 
 // The drink's can shows the kind the player bought last.
 int DrinkKind() {
@@ -182,6 +275,7 @@ Template Held(const WeaponRow& row) {
 Template Dropped(const WeaponRow& row) {
   return {std::string(row.name) + "Item", Vec3{0}, engine::kIdentity, [&row](Object& item) {
             item.SetTag("PickUp");
+            item.SetLayer(kLooseItems);
             item.AddComponent<ItemWepon>().No = row.no;
             Object& look = item.game().Create("Look", &item);
             Show(look, row.no);
@@ -234,7 +328,8 @@ void WeaponButton(engine::Game& game, TPSPlayer& player) {
   Object* canvas = game.Find("Canvas_Controls");
   if (!canvas) return;
   using namespace engine::ui;
-  Button& button = MakeButton(*canvas, "OnButtonWepon", "Item\nL", {{1, 0}, {-200, 330}, {84, 84}}, palette::kBrick);
+  Button& button =
+      MakeButton(*canvas, "OnButtonWepon", "Item\nL", {{1, 0}, {-200, 330}, {84, 84}}, palette::kBrick);
   button.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
     if (p) p->OnButtonWepon();
   };
