@@ -45,110 +45,24 @@ struct WeaponRow {
   bool melee;
 };
 constexpr WeaponRow kRows[] = {
-    {kBambooSword,
-     "BambooSword",
-     {0, -0.02f, 0},
-     {-30, 0, 0},
-     Shape::Box,
-     {0.12f, 0.12f, 1.1f},
-     {0, 0, 0.42f},
-     0.5f,
-     true},
-    {kShovel,
-     "Shovel",
-     {0, -0.02f, 0},
-     {-60, 0, 0},
-     Shape::Box,
-     {0.2f, 0.06f, 1.1f},
-     {0, 0, 0.4f},
-     1.5f,
-     true},
+    // clang-format off
+    {kBambooSword, "BambooSword", {0, -0.02f, 0}, {-30, 0, 0}, Shape::Box, {0.12f, 0.12f, 1.1f}, {0, 0, 0.42f}, 0.5f, true},
+    {kShovel, "Shovel", {0, -0.02f, 0}, {50, 0, 0}, Shape::Box, {0.2f, 0.06f, 1.1f}, {0, 0, 0.4f}, 1.5f, true},
     {kBat, "Bat", {0, -0.02f, 0}, {-40, 0, 0}, Shape::Box, {0.1f, 0.1f, 0.94f}, {0, 0, 0.34f}, 0.9f, true},
-    {kMop, "Mop", {0, -0.02f, 0}, {-60, 0, 0}, Shape::Box, {0.28f, 0.1f, 1.4f}, {0, 0, 0.5f}, 0.8f, true},
-    {kRacket,
-     "Racket",
-     {0, -0.02f, 0},
-     {-30, 0, 0},
-     Shape::Box,
-     {0.26f, 0.04f, 0.72f},
-     {0, 0, 0.24f},
-     0.3f,
-     true},
-    {kFryingPan,
-     "FryingPan",
-     {0, -0.02f, 0},
-     {-20, 0, 0},
-     Shape::Box,
-     {0.36f, 0.08f, 0.66f},
-     {0, 0, 0.2f},
-     1.0f,
-     true},
-    {kWizardHat,
-     "WizardHat",
-     {0, 0.22f, -0.01f},
-     {-8, 0, 0},
-     Shape::Box,
-     {0.48f, 0.42f, 0.48f},
-     {0, 0.2f, 0},
-     0.2f,
-     true},
-    {kSoccerBall,
-     "SoccerBall",
-     {0, 0.11f, 0.38f},
-     {0, 0, 0},
-     Shape::Ball,
-     {0.11f, 0, 0},
-     {0, 0, 0},
-     0.43f,
-     false},
+    {kMop, "Mop", {0, -0.02f, 0}, {50, 0, 0}, Shape::Box, {0.28f, 0.1f, 1.4f}, {0, 0, 0.5f}, 0.8f, true},
+    {kRacket, "Racket", {0, -0.02f, 0}, {-30, 0, 0}, Shape::Box, {0.26f, 0.04f, 0.72f}, {0, 0, 0.24f}, 0.3f, true},
+    {kFryingPan, "FryingPan", {0, -0.02f, 0}, {-20, 0, 0}, Shape::Box, {0.36f, 0.08f, 0.66f}, {0, 0, 0.2f}, 1.0f, true},
+    {kWizardHat, "WizardHat", {0, 0.22f, -0.01f}, {-8, 0, 0}, Shape::Box, {0.48f, 0.42f, 0.48f}, {0, 0.2f, 0}, 0.2f, true},
+    {kSoccerBall, "SoccerBall", {0, 0.11f, 0.38f}, {0, 0, 0}, Shape::Ball, {0.11f, 0, 0}, {0, 0, 0}, 0.43f, false},
     {kBasketball, "Basketball", {0, 0, 0.06f}, {0, 0, 0}, Shape::Ball, {0.12f, 0, 0}, {0, 0, 0}, 0.6f, false},
-    {kVolleyball,
-     "Volleyball",
-     {0, 0, 0.06f},
-     {0, 0, 0},
-     Shape::Ball,
-     {0.105f, 0, 0},
-     {0, 0, 0},
-     0.27f,
-     false},
+    {kVolleyball, "Volleyball", {0, 0, 0.06f}, {0, 0, 0}, Shape::Ball, {0.105f, 0, 0}, {0, 0, 0}, 0.27f, false},
     {kBicycle, "Bicycle", {0, 0, 0.22f}, {0, 0, 0}, Shape::Box, {0.3f, 1.0f, 1.4f}, {0, 0.5f, 0}, 12, false},
-    {kGun,
-     "WaterGun",
-     {0, -0.01f, 0.02f},
-     {0, 0, 0},
-     Shape::Box,
-     {0.08f, 0.2f, 0.32f},
-     {0, 0, 0.08f},
-     0.5f,
-     false},
-    {kBoxingGloves,
-     "BoxingGloves",
-     {0, -0.04f, 0.02f},
-     {0, 0, 0},
-     Shape::Box,
-     {0.14f, 0.14f, 0.22f},
-     {0, 0, 0},
-     0.4f,
-     false},
-    {kSchoolBag,
-     "SchoolBag",
-     {-0.1f, 0, 0},
-     {0, 0, 0},
-     Shape::Box,
-     {0.12f, 0.3f, 0.38f},
-     {0, -0.45f, 0},
-     1.2f,
-     false},
+    {kGun, "WaterGun", {0, -0.01f, 0.02f}, {0, 0, 0}, Shape::Box, {0.08f, 0.2f, 0.32f}, {0, 0, 0.08f}, 0.5f, false},
+    {kBoxingGloves, "BoxingGloves", {0, -0.04f, 0.02f}, {0, 0, 0}, Shape::Box, {0.14f, 0.14f, 0.22f}, {0, 0, 0}, 0.4f, false},
+    {kSchoolBag, "SchoolBag", {-0.1f, 0, 0}, {0, 0, 0}, Shape::Box, {0.12f, 0.3f, 0.38f}, {0, -0.45f, 0}, 1.2f, false},
     {kBigBox, "BigBox", {0, 1.05f, 0.54f}, {0, 0, 0}, Shape::Box, {0.5f, 0.45f, 0.42f}, {0, 0, 0}, 3, false},
-    {kDrink,
-     "Drink",
-     {0, -0.04f, 0.03f},
-     {0, 0, 0},
-     Shape::Box,
-     {0.07f, 0.13f, 0.07f},
-     {0, 0.03f, 0},
-     0.35f,
-     false},
+    {kDrink, "Drink", {0, -0.04f, 0.03f}, {0, 0, 0}, Shape::Box, {0.07f, 0.13f, 0.07f}, {0, 0.03f, 0}, 0.35f, false},
+    // clang-format on
 };
 
 // Where each weapon lies in the town, at the place it belongs to.
@@ -280,6 +194,14 @@ Template Dropped(const WeaponRow& row) {
             Object& look = item.game().Create("Look", &item);
             Show(look, row.no);
             if (row.no == kBicycle) content::weapons::BuildBicycleParts(look, false);
+            Vec3 solid = row.solid, centre = row.solid_centre;
+            if (row.no == kSchoolBag) {
+              // Put down, the bag lies on its side with its strap beside it.
+              look.transform().SetLocalPosition({-0.45f, 0, 0});
+              look.transform().SetLocalEuler({0, 0, 90});
+              solid = {solid.y, solid.x, solid.z};
+              centre = Vec3{0};
+            }
             if (row.shape == Shape::Ball) {
               auto& ball = item.AddComponent<engine::SphereCollider>();
               ball.radius = row.solid.x;
@@ -288,11 +210,11 @@ Template Dropped(const WeaponRow& row) {
               reach.is_trigger = true;
             } else {
               auto& box = item.AddComponent<engine::BoxCollider>();
-              box.size = row.solid;
-              box.center = row.solid_centre;
+              box.size = solid;
+              box.center = centre;
               auto& reach = item.AddComponent<engine::BoxCollider>();
-              reach.size = row.solid + Vec3(0.3f);
-              reach.center = row.solid_centre;
+              reach.size = solid + Vec3(0.3f);
+              reach.center = centre;
               reach.is_trigger = true;
             }
             auto& body = item.AddComponent<engine::RigidBody>();
