@@ -89,7 +89,12 @@ void TPSPlayer::OnButtonWepon() {
 
 void TPSPlayer::SetWepon(int no) {
   WeponNo = no;
-  if (anim) anim->SetInteger("WeponNo", no);
+  if (anim) {
+    anim->SetInteger("WeponNo", no);
+    // X with something that has no attack (the bag, the box) leaves its
+    // request behind; the next weapon must not swing by itself.
+    anim->ResetTrigger("SlashTrigger");
+  }
   SaveData::WeponNo = no;
   if (no == kEmpty) return;
   if (WeaponData) WeaponData->Create(no);

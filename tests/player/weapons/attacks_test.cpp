@@ -34,6 +34,17 @@ TEST_F(Attacks, EachWeaponNumberPlaysItsOwnAttack) {
   }
 }
 
+TEST_F(Attacks, XWithTheBagLeavesNoAttackForTheNextWeapon) {
+  Take(kSchoolBag);
+  Press("X");
+  Run(0.3f);
+  player->RelaseWepon(engine::Vec3(0));
+  Take(kBat);
+  Run(0.3f);
+  EXPECT_EQ(State(), "idle");
+  EXPECT_FALSE(player->AttackFlag);
+}
+
 TEST_F(Attacks, TheHitVolumeAndAttackFlagAreOnOnlyBetweenTheSwingsKeyFrames) {
   Take(kBambooSword);
   auto* volume = Held()->GetComponentInChildren<PlayerAttack>();

@@ -87,3 +87,19 @@ TEST_F(Taking, ALookChangeDropsTheWeaponFromTheOldBodyButAGoneBodyOnlyEmptiesThe
   EXPECT_EQ(SaveData::WeponNo, kRacket) << "only the hand is emptied";
   EXPECT_EQ(Dropped().size(), 1u);
 }
+
+TEST_F(Taking, TheSavedWeaponComesBackThroughThePickUpNeverBeforeItsEnd) {
+  SaveData::WeponNo = kBat;
+  game.LoadSceneNow("test");  // the next scene start, with the weapon kept
+  VariableMgr::PlayerScript = player;
+  bool early = false, picked = false;
+  for (int frame = 0; frame < 120 && player->WeponNo == kEmpty; ++frame) {
+    Run(1 / 60.f);
+    picked = picked || player->GetAnimState().IsName("pickup");
+    early = early || (player->WeponNo != kEmpty && !picked);
+  }
+  EXPECT_TRUE(picked) << "the pick-up plays";
+  EXPECT_FALSE(early);
+  EXPECT_EQ(player->WeponNo, kBat);
+  EXPECT_TRUE(Held());
+}
