@@ -16,6 +16,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/theme.h"
+#include "player/camera/orbit_cam.h"
 #include "player/tps_player.h"
 #include "player/weapons/item_wepon.h"
 #include "player/weapons/player_bike.h"
@@ -274,6 +275,10 @@ void BuildWeapons(engine::Game& game, TPSPlayer& player) {
   for (const Placement& p : kPlacements)
     if (const WeaponRow* row = RowOf(p.no))
       game.Instantiate(Dropped(*row), p.at + Vec3(0, kLift, 0), engine::FromEuler(0, p.yaw, 0));
+  // A ball or a hat dropped at the player's feet must not pull the camera in.
+  if (player.m_OrbitCom)
+    player.m_OrbitCom->CollisionIgnoreLayerMask =
+        player.m_OrbitCom->CollisionIgnoreLayerMask | engine::LayerMask::Of(kLooseItems);
   WeaponButton(game, player);
 }
 
