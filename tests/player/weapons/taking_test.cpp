@@ -103,3 +103,13 @@ TEST_F(Taking, TheSavedWeaponComesBackThroughThePickUpNeverBeforeItsEnd) {
   EXPECT_EQ(player->WeponNo, kBat);
   EXPECT_TRUE(Held());
 }
+
+TEST_F(Taking, PhotoModeTossesTheWeaponUpBehind) {
+  Take(kFryingPan);
+  player->OnShootingMode();
+  EXPECT_EQ(player->WeponNo, kEmpty);
+  ASSERT_EQ(Dropped().size(), 1u);
+  const auto* body = Dropped()[0]->object().GetComponent<engine::RigidBody>();
+  const engine::Vec3 expected = player->transform().up() - player->transform().forward();
+  EXPECT_NEAR(engine::Distance(body->velocity(), expected), 0, 1e-3f);
+}
