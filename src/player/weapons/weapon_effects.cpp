@@ -22,8 +22,11 @@ void AskBloodSlash(Effects* effects, engine::Vec3 position, engine::Quat rotatio
 
 template <class Effects>
 void AskBlow(Effects* effects, const std::string& owner, engine::Transform& limb, float power) {
-  if constexpr (requires { effects->OnBlowCollision(owner, limb, power); })
+  if constexpr (requires { effects->OnBlowCollision(owner, limb, power); }) {
     if (effects) effects->OnBlowCollision(owner, limb, power);
+  } else if constexpr (requires { effects->OnBlowCollision(owner, &limb, power); }) {
+    if (effects) effects->OnBlowCollision(owner, &limb, power);  // the limb may be passed as a handle
+  }
 }
 
 }  // namespace
