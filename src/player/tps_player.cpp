@@ -54,7 +54,10 @@ void TPSPlayer::OnStart() {
   bGround = true;
   cameraObject = game().FindWithTag("MainCamera");
   obj_pad = object().GetComponent<Pad>();
-  if (SaveData::WeponNo != 0 && anim) anim->SetBool("bPickUp", true);
+  if (SaveData::WeponNo != 0 && anim) {
+    PickUpNo = SaveData::WeponNo;
+    anim->SetBool("bPickUp", true);
+  }
   // Both game modes start here, after the registry placed the player at the
   // record's pose; the rotation taken from the record stays.
   Warp(kStartPoint, transform().rotation());
@@ -96,7 +99,9 @@ void TPSPlayer::RefreshComponent() {
   for (engine::Object* foot : {rightFootObj.get(), leftFootObj.get()})
     if (foot && !foot->GetComponent<PlayerFoot>()) foot->AddComponent<PlayerFoot>();
 
+  BindWeapons(root);
   CollisionChange(static_cast<int>(Pose::Standing));
+  SetIK();
   Pad::ClearAxes();
 }
 
@@ -152,7 +157,7 @@ void TPSPlayer::OnFrame(float dt) {
   } else if (!PickFlag) {
     NoPickCount = 0;
   }
-  WeponThrowNo = 0;  // the ball throws come with the weapons
+  ThrowBall();
   if (auto* input = game().Get<engine::input::Input>()) PollGamePad(*input);
   SlidePanel(dt);
 }

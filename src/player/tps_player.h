@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/layers.h"
@@ -14,9 +15,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 class CapsuleCollider;
+class FullBodyIK;
 class Object;
 class RigidBody;
 class Transform;
@@ -33,6 +36,7 @@ class OrbitCam;
 class Pad;
 class PlayerModel;
 class PlayerVision;
+class PlayerWeapon;
 class PoliceCar;
 
 class TPSPlayer final : public engine::Component, public engine::render::DrawPoseSource {
@@ -184,17 +188,6 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void AnimNageru_End();
   void AnimDokidoki_Start() { DokidokiF = true; }
   void AnimDokidoki_End();
-  void AttackAnimation_Start();
-  void AttackAnimation_End() { AttackFlag = false; }
-  void AnimGun_Start();
-  void AnimGun_End() { AttackFlag = false; }
-  void AnimDrink_Start();
-  void AnimDrink_End() {}
-  void Anim_AttackPK(std::string_view limb);
-  void AnimMagic();
-  void AnimShovel() {}  // the dig volume comes with the shovel
-  void AnimMop() {}     // the mop has no effect of its own
-  void SetWeponThrow(int no) { WeponThrowNo = no; }
   // The talk lines play the player's voice; the partner answers once people
   // can be talked to. The kiss, the call and the club have no voice.
   void AnimKiss(std::string_view) {}
@@ -204,6 +197,41 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void AnimCall() {}
   void AnimClub() {}
   void AnimStop();
+
+  // ---- weapons and attacks: the one weapon in hand, its drop, its hand pose
+  // and what the attack clips do at their key frames
+  std::vector<engine::Template> DropWeponList;  // the free object of each weapon number
+  engine::Ref<PlayerWeapon> WeaponData;         // the holder on the body
+  int ChengeWepon = 0;                          // the weapon button's place in its cycle
+  int PickUpNo = 0;                             // the weapon the pick-up animation hands over
+  engine::Ref<engine::Object> EffectPoint;      // where the magic appears
+  engine::Template ShovelCollision;             // the dig volume
+  engine::Template BloodCollision;              // the droplet of the blood effect
+  engine::Ref<engine::Object> RightHand_IK, LeftHand_IK;
+  engine::Ref<engine::FullBodyIK> ik;
+
+  void OnButtonWepon();
+  void SetWepon(int no);
+  void RelaseWepon(engine::Vec3 velocity);
+  void SetIK();
+  void AttackHit(engine::Object* obj, engine::Vec3 position, bool bBullet);
+  void AttackAnimation_Start();
+  void AttackAnimation_End();
+  void AnimGun_Start();
+  void AnimGun_End() { AttackFlag = false; }
+  void Anim_AttackPK(std::string_view limb);
+  void SetWeponThrow(int no) { WeponThrowNo = no; }
+  void VolleyBall();
+  void BasketBall();
+  void SoccerBall();
+  void AnimShovel();
+  void AnimMagic();
+  void AnimMop() {}  // the mop's wipe is the mop's own
+  void AnimDrink_Start();
+  void AnimDrink_End() {}
+  void OnBloodEffcet(engine::Vec3 position);
+  // The power of a punch or a kick: the karate headband and big mode hit harder.
+  static float LimbBlowPower(int megane, bool big_mode);
 
   // The blended pose between the last two physics steps, for drawing.
   engine::Mat4 BlendedWorldMatrix(float blend) const override;
@@ -231,6 +259,10 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // The nearest free place beside the vehicle, on the floor under it.
   engine::Vec3 SafeGetOffSpot(const engine::Object* vehicle) const;
   engine::Object* Body() const;
+  // Binds the weapon holder and the IK solver of the body just built.
+  void BindWeapons(engine::Object& body);
+  // Carries out the ball throw a key frame asked for.
+  void ThrowBall();
 
   engine::Vec3 drawn_from_{0}, drawn_to_{0};
   engine::Quat turned_from_ = engine::kIdentity, turned_to_ = engine::kIdentity;

@@ -59,7 +59,7 @@ void TPSPlayer::OnCrouch_X() {
     return;
   }
   if (DokidokiF) return;
-  if (IsGrabWepon()) {
+  if (WeponNo != 0) {
     if (anim) anim->SetTrigger("SlashTrigger"), anim->SetBool("bAttackFlag", true);
     StateWalk = 0;
   } else if (IsPush()) {

@@ -25,7 +25,7 @@ constexpr const char* kShareText = " #Wendaloo ";
 std::string TPSPlayer::ScreenshotPath() { return engine::DataFolder().string() + "/image.png"; }
 
 void TPSPlayer::OnShootingMode() {
-  WeponNo = 0;  // a weapon in hand is dropped; the dropped forms come with the weapons
+  RelaseWepon(transform().up() - transform().forward());  // a weapon in hand is tossed up behind
   if (m_CameraMode) m_CameraMode->SetCameraMode(CameraMode::kPhoto);
   bCameraFlag = true;
   SwitchRender(false);

@@ -8,8 +8,6 @@
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "engine/weather/weather_system.h"
-#include "player/body/big_mode.h"
-#include "player/camera/camera_mode.h"
 #include "player/tps_player.h"
 
 namespace {
@@ -17,8 +15,6 @@ namespace {
 // Lying in bed makes the clock race through the day.
 constexpr float kBedDayLength = 1;
 constexpr float kBedNightLength = 0.5f;
-constexpr int kGrowingDrink = 2;
-constexpr int kLongCamera = 1, kNearCamera = 2;
 
 SoundMgr* Sounds() { return VariableMgr::soundMgr.get(); }
 
@@ -52,7 +48,7 @@ void TPSPlayer::AnimDash_Start() {
 void TPSPlayer::AnimPickUp_End() {
   StateWalk = 0;
   if (SoundMgr* sounds = Sounds()) sounds->Player_Pick(transform().position());
-  // The item reaches the hand here once items can be picked up.
+  SetWepon(PickUpNo);
 }
 
 void TPSPlayer::AnimNageru_End() {
@@ -63,42 +59,6 @@ void TPSPlayer::AnimNageru_End() {
 void TPSPlayer::AnimDokidoki_End() {
   DokidokiF = false;
   if (anim) anim->SetBool("bDokidoki", false);
-}
-
-void TPSPlayer::AttackAnimation_Start() {
-  if (SoundMgr* sounds = Sounds()) sounds->attack(transform().position());
-  AttackFlag = true;
-  if (anim) anim->SetBool("bAttackFlag", false);
-}
-
-void TPSPlayer::AnimGun_Start() {
-  AttackFlag = true;
-  if (SoundMgr* sounds = Sounds()) sounds->gun(transform().position());
-}
-
-void TPSPlayer::AnimDrink_Start() {
-  if (DrinkNo == kGrowingDrink) {
-    BigMode* big = object().GetComponent<BigMode>();
-    if (m_bBigMode) {
-      if (m_CameraMode) m_CameraMode->SetCameraMode(kNearCamera);
-      if (big) big->SetNormalScale();
-      m_bBigMode = false;
-    } else {
-      if (m_CameraMode) m_CameraMode->SetCameraMode(kLongCamera);
-      if (big) big->SetBigScale();
-      m_bBigMode = true;
-    }
-  }
-  if (SoundMgr* sounds = Sounds()) sounds->Drink(transform().position());
-}
-
-// The blow volume that follows the named limb comes with the fights.
-void TPSPlayer::Anim_AttackPK(std::string_view) {
-  if (SoundMgr* sounds = Sounds()) sounds->attack(transform().position());
-}
-
-void TPSPlayer::AnimMagic() {
-  if (SoundMgr* sounds = Sounds()) sounds->fire(transform().position());
 }
 
 void TPSPlayer::AnimFollowMe() {

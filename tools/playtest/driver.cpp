@@ -158,8 +158,13 @@ void Driver::Run(const Command& c) {
     Step();
   } else if (v == "weapon") {
     // Puts a weapon in the player's hand, as picking one up does.
-    SaveData::WeponNo = static_cast<int>(Number(Need(c, 1).args[0]));
-    if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->WeponNo = SaveData::WeponNo;
+    const int no = static_cast<int>(Number(Need(c, 1).args[0]));
+    SaveData::WeponNo = no;
+    if (TPSPlayer* player = VariableMgr::PlayerScript.get()) {
+      player->RelaseWepon(-player->transform().forward());
+      player->SetWepon(no);
+    }
+    Step();
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))

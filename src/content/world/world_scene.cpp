@@ -5,6 +5,7 @@
 #include "characters/position_mgr.h"
 #include "characters/student_mgr.h"
 #include "content/props.h"
+#include "content/weapons/weapons.h"
 #include "content/world/game_over_screen.h"
 #include "content/world/hud.h"
 #include "content/world/people.h"
@@ -55,6 +56,7 @@ void BuildWorld(engine::Game& game) {
   engine::Object& camera = MakeMainCamera(game, {-65, 2.9f, -15.5f}, {8, 180, 0});
   camera.AddComponent<FadeinShader>();
   BuildPlayerRig(game, *game.Find("Player"), camera);
+  BuildWeapons(game, *game.Find("Player")->GetComponent<TPSPlayer>());
 
   engine::Object& weather = game.Create("WeatherSystem");
   weather.AddComponent<engine::WeatherSystem>();

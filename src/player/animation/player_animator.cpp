@@ -5,6 +5,7 @@
 #include "engine/animation/base_clips.h"
 #include "engine/animation/controller.h"
 #include "engine/animation/skeleton.h"
+#include "player/animation/weapon_clips.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController() {
     base.AddTransition("sit", "idle").WhenNot("bSit").Blend(0.3f);
     base.AddTransition("idle", "bed").When("bBed").Blend(0.4f);
     base.AddTransition("bed", "idle").WhenNot("bBed").Blend(0.4f);
+    AddWeaponStates(base);
     return c;
   }();
   return controller;

@@ -107,6 +107,7 @@ void TPSPlayer::GetOffCar() {
   // Every way out of a vehicle lets the countdown run again, a throw as well as B.
   if (Countdowncontrol::Instance) Countdowncontrol::Instance->incar = false;
   m_jump = m_gravity = 0;
+  SetIK();  // the hands go back to the weapon in hand
 }
 
 engine::Vec3 TPSPlayer::SafeGetOffSpot(const engine::Object* vehicle) const {
