@@ -17,6 +17,7 @@
 #include "player/input/pad.h"
 #include "player/looks.h"
 #include "player/player_foot.h"
+#include "player/reach/pick_point.h"
 
 namespace {
 
@@ -54,7 +55,11 @@ void TPSPlayer::OnStart() {
   bGround = true;
   cameraObject = game().FindWithTag("MainCamera");
   obj_pad = object().GetComponent<Pad>();
-  if (SaveData::WeponNo != 0 && anim) anim->SetBool("bPickUp", true);
+  // The saved weapon comes back by the pick-up animation, as an item would.
+  if (SaveData::WeponNo != 0 && anim) {
+    if (pickpont) pickpont->SetPickUpNo(SaveData::WeponNo);
+    anim->SetBool("bPickUp", true);
+  }
   // Both game modes start here, after the registry placed the player at the
   // record's pose; the rotation taken from the record stays.
   Warp(kStartPoint, transform().rotation());
@@ -88,6 +93,8 @@ void TPSPlayer::RefreshComponent() {
     if (!body.GetComponent<AoiAnimationEvent>()) body.AddComponent<AoiAnimationEvent>();
     if (!body.GetComponent<Footsteps>()) body.AddComponent<Footsteps>();
   }
+  pickpont = root.GetComponentInChildren<PickPoint>();
+  if (!pickpont && anim) pickpont = &AddReachSensor(anim->object());
   const auto find = [&root](const char* name) { return root.FindDeep(name, true); };
   rightHandObj = find("RightHand");
   leftHandObj = find("LeftHand");

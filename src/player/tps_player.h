@@ -31,6 +31,7 @@ class RectTransform;
 class CameraMode;
 class OrbitCam;
 class Pad;
+class PickPoint;
 class PlayerModel;
 class PlayerVision;
 class PoliceCar;
@@ -180,7 +181,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void AnimDash_End() { bDashF = false; }
   void AnimPickUp_Start() { StateWalk = 2; }
   void AnimPickUp_End();
-  void AnimNageru_Start() { bNageruF = true; }
+  void AnimNageru_Start();
   void AnimNageru_End();
   void AnimDokidoki_Start() { DokidokiF = true; }
   void AnimDokidoki_End();
@@ -205,11 +206,20 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void AnimClub() {}
   void AnimStop();
 
+  // ---- the reach sensor and what the buttons do with it
+  engine::Ref<PickPoint> pickpont;  // inside the body; bound again with every body
+  void OnPush();
+  // Both hands onto the grab's hand targets.
+  void GrabIKPosition();
+  // The weapon in hand: taken at the pick-up's end, dropped with a velocity.
+  void SetWepon(int no);
+  void RelaseWepon(engine::Vec3 velocity);
+
   // The blended pose between the last two physics steps, for drawing.
   engine::Mat4 BlendedWorldMatrix(float blend) const override;
 
-  // The reach sensor holds a pushable body; nothing can be held yet.
-  bool IsPush() const { return false; }
+  // The reach sensor holds a pushable body by its joint.
+  bool IsPush() const;
   // The eight-way digital direction as move axes, or none for (0, 0).
   static bool DigitalDirection(float horizontal, float vertical, engine::Vec2& out);
 
