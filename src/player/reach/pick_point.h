@@ -20,7 +20,9 @@ class PickPoint final : public GrabSensor {
 
   // Lets go of a held body and forgets the grab and the body in reach.
   void OnRelease();
-  bool IsItemHit() const { return PickUpFlag; }
+  // An item destroyed in reach says no leave: it is out of reach all the same,
+  // or the pick-up would hand over a weapon from nothing.
+  bool IsItemHit() const { return PickUpFlag && ItemObj; }
   int GetPickUpNo() const { return PickUpNo; }
   // A number chosen by other means than an item in reach: the item is forgotten,
   // so that the pick-up that follows destroys nothing.

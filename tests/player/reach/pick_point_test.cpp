@@ -28,7 +28,8 @@ TEST_F(PickPointTest, EachSpotVolumeSetsItsFlagInsideAndClearsItOnLeaving) {
       {"LookShitai", &TPSPlayer::ShitaiLookF},
   };
   for (const auto& spot : spots) {
-    engine::Object& volume = Volume(spot.tag, kOrigin + kAhead);
+    // Round the player: a vehicle is boarded only from inside its volume.
+    engine::Object& volume = Volume(spot.tag, kOrigin + engine::Vec3(0, 0, 0.3f));
     StandAt(kOrigin);
     EXPECT_TRUE(player->*spot.flag) << spot.tag;
     StandAt(kOrigin + kFar);
@@ -79,6 +80,15 @@ TEST_F(PickPointTest, AnItemOutOfReachIsForgottenAndNotDestroyedByTheNextPickUp)
   Run(0.05f);
   EXPECT_EQ(player->WeponNo, 2);
   EXPECT_TRUE(lying) << "the item far away is still there";
+}
+
+TEST_F(PickPointTest, AnItemDestroyedInReachIsNoLongerOffered) {
+  engine::Object& item = Item(4, kOrigin + kAhead);
+  StandAt(kOrigin);
+  ASSERT_TRUE(reach().IsItemHit());
+  game.Destroy(item);  // burnt, or taken by somebody else
+  Run(0.1f);
+  EXPECT_FALSE(reach().IsItemHit());
 }
 
 TEST_F(PickPointTest, ChoosingANumberForgetsTheItemInReach) {

@@ -1,14 +1,17 @@
 // The places the player's reach answers to: seats, the bed at home, the pool,
-// the changing spot by the pool and the hair salon's chair. A seat or a bed is
-// a volume whose own pose is where the body goes; the others only say "here".
+// the changing spot by the pool and the hair salon's chair, and a few empty
+// cartons by the bicycle shed to drag about. A seat or a bed is a volume whose
+// own pose is where the body goes; the others only say "here".
 
 #include <string>
 
+#include "content/props.h"
 #include "content/world/town/palette.h"
 #include "content/world/town/pieces.h"
 #include "content/world/town/town.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
@@ -94,6 +97,26 @@ void PoolSpots(Site& site) {
          {2.2f, 2.5f, 4.6f}, {0, 1.25f, 0});
 }
 
+// Light enough for the grab's joint to drag at a run.
+constexpr float kCartonMass = 0.8f;
+constexpr Vec3 kCartonSize{0.5f, 0.4f, 0.45f};
+constexpr Vec3 kCartons[] = {{-47, kGround, -12}, {-47.6f, kGround, -12.8f}, {-46.3f, kGround, -13.1f}};
+
+void Cartons(engine::Game& game) {
+  engine::render::MeshBuilder look;
+  look.Colour(colour::kTrunk).RoundedBox(kCartonSize, 0.02f, 1);
+  look.Colour(colour::kWood).Box({kCartonSize.x + 0.01f, 0.06f, 0.1f}, At({0, kCartonSize.y * 0.5f, 0}));
+  const auto mesh = look.Build();
+  int n = 0;
+  for (const Vec3& at : kCartons) {
+    engine::Object& carton =
+        MakeShape(game, "Carton" + std::to_string(n++), mesh, at + Vec3{0, kCartonSize.y * 0.5f, 0});
+    carton.SetTag(std::string(reach::kPushable));
+    carton.AddComponent<engine::BoxCollider>().size = kCartonSize;
+    carton.AddComponent<engine::RigidBody>().mass = kCartonMass;
+  }
+}
+
 }  // namespace
 
 void BuildReachSpots(engine::Game& game) {
@@ -102,6 +125,7 @@ void BuildReachSpots(engine::Game& game) {
   HomeBed(site);
   Salon(site);
   PoolSpots(site);
+  Cartons(game);
 }
 
 }  // namespace content::town
