@@ -178,6 +178,18 @@ TEST_F(Buttons, YAtADressSpotChangesTheCostumeButInThePoolDoesNothing) {
   EXPECT_FALSE(Bool("bSit")) << "a seat in the pool is not taken";
 }
 
+TEST_F(Buttons, WhileFlusteredBXAndYDoNothing) {
+  Crate(kOrigin + kAhead);
+  Volume("Chair", kOrigin);
+  StandAt(kOrigin);
+  player->DokidokiF = true;
+  for (const char* button : {"B", "X", "Y"}) Press(button);
+  Run(0.5f);
+  EXPECT_FALSE(player->PickFlag);
+  EXPECT_FALSE(Bool("bSit"));
+  EXPECT_FALSE(player->GetAnimState().IsName("Base Layer.crouch"));
+}
+
 TEST_F(Buttons, TheSavedWeaponComesBackByThePickUpAtTheStart) {
   SaveData::WeponNo = 6;
   game.LoadSceneNow("test");

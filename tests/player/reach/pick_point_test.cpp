@@ -131,4 +131,30 @@ TEST_F(PickPointTest, NothingInReachAsksForNoGrab) {
   EXPECT_FALSE(reach().PushFlag);
 }
 
+// Somebody else's reach: a sensor volume and a grab box of its own.
+TEST_F(PickPointTest, AnotherHolderGrabsOnlyWhenAskedAndKeepsSeeingTheBodyAfterLettingGo) {
+  engine::Object& crate = Crate(kOrigin + kFar);
+  engine::Object& holder = game.Create("Holder");
+  holder.transform().SetPosition(kOrigin + kFar - kAhead);
+  auto& volume = holder.AddComponent<engine::BoxCollider>();
+  volume.is_trigger = true;
+  volume.size = {1, 2, 2};
+  volume.center = {0, 1, 0.5f};
+  auto& hands = holder.AddComponent<PickPointEnemy>();
+  engine::Object& box = game.Create("HolderBox", &holder);
+  box.transform().SetLocalPosition({0, 0.45f, 0.8f});
+  box.AddComponent<engine::RigidBody>().SetKinematic(true);
+  hands.grabBox = &box;
+  Run(0.2f);
+  ASSERT_TRUE(hands.IsHit());
+  EXPECT_FALSE(hands.IsPush()) << "not without being asked";
+  hands.PushFlag = true;
+  Run(0.5f);
+  ASSERT_TRUE(hands.IsPush());
+  EXPECT_EQ(hands.GetPushObject(), &crate);
+  hands.OnRelease();
+  EXPECT_FALSE(hands.IsPush());
+  EXPECT_TRUE(hands.IsHit()) << "still in reach";
+}
+
 }  // namespace
