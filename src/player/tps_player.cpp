@@ -17,6 +17,7 @@
 #include "player/input/pad.h"
 #include "player/looks.h"
 #include "player/player_foot.h"
+#include "player/reach/pick_point.h"
 
 namespace {
 
@@ -54,8 +55,9 @@ void TPSPlayer::OnStart() {
   bGround = true;
   cameraObject = game().FindWithTag("MainCamera");
   obj_pad = object().GetComponent<Pad>();
+  // The saved weapon comes back by the pick-up animation, as an item would.
   if (SaveData::WeponNo != 0 && anim) {
-    PickUpNo = SaveData::WeponNo;
+    if (pickpont) pickpont->SetPickUpNo(SaveData::WeponNo);
     anim->SetBool("bPickUp", true);
   }
   // Both game modes start here, after the registry placed the player at the
@@ -91,6 +93,8 @@ void TPSPlayer::RefreshComponent() {
     if (!body.GetComponent<AoiAnimationEvent>()) body.AddComponent<AoiAnimationEvent>();
     if (!body.GetComponent<Footsteps>()) body.AddComponent<Footsteps>();
   }
+  pickpont = root.GetComponentInChildren<PickPoint>();
+  if (!pickpont && anim) pickpont = &AddReachSensor(anim->object());
   const auto find = [&root](const char* name) { return root.FindDeep(name, true); };
   rightHandObj = find("RightHand");
   leftHandObj = find("LeftHand");

@@ -34,6 +34,7 @@ class RectTransform;
 class CameraMode;
 class OrbitCam;
 class Pad;
+class PickPoint;
 class PlayerModel;
 class PlayerVision;
 class PlayerWeapon;
@@ -184,7 +185,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void AnimDash_End() { bDashF = false; }
   void AnimPickUp_Start() { StateWalk = 2; }
   void AnimPickUp_End();
-  void AnimNageru_Start() { bNageruF = true; }
+  void AnimNageru_Start();
   void AnimNageru_End();
   void AnimDokidoki_Start() { DokidokiF = true; }
   void AnimDokidoki_End();
@@ -203,7 +204,6 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   std::vector<engine::Template> DropWeponList;  // the free object of each weapon number
   engine::Ref<PlayerWeapon> WeaponData;         // the holder on the body
   int ChengeWepon = 0;                          // the weapon button's place in its cycle
-  int PickUpNo = 0;                             // the weapon the pick-up animation hands over
   engine::Ref<engine::Object> EffectPoint;      // where the magic appears
   engine::Template ShovelCollision;             // the dig volume
   engine::Template BloodCollision;              // the droplet of the blood effect
@@ -233,11 +233,17 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // The power of a punch or a kick: the karate headband and big mode hit harder.
   static float LimbBlowPower(int megane, bool big_mode);
 
+  // ---- the reach sensor and what the buttons do with it
+  engine::Ref<PickPoint> pickpont;  // inside the body; bound again with every body
+  void OnPush();
+  // Both hands onto the grab's hand targets.
+  void GrabIKPosition();
+
   // The blended pose between the last two physics steps, for drawing.
   engine::Mat4 BlendedWorldMatrix(float blend) const override;
 
-  // The reach sensor holds a pushable body; nothing can be held yet.
-  bool IsPush() const { return false; }
+  // The reach sensor holds a pushable body by its joint.
+  bool IsPush() const;
   // The eight-way digital direction as move axes, or none for (0, 0).
   static bool DigitalDirection(float horizontal, float vertical, engine::Vec2& out);
 

@@ -1,12 +1,17 @@
-// The action buttons as far as walking and driving need them: A jumps, X
-// crouches, B leaves photo mode or the vehicle, Y boards one. Talk, weapons
-// and the reach sensor join these handlers as they are built.
+// The four action buttons. What a press does depends on where the player
+// stands, which the reach sensor has written into the spot flags, and on what
+// the hands hold. A press that starts a body movement only starts the clip:
+// the work is done at the clip's key frames. Several presses also ask the
+// host for an advertisement at fixed moments.
 
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/log.h"
 #include "engine/scene/game.h"
+#include "engine/scene/object.h"
 #include "player/looks.h"
+#include "player/reach/pick_point.h"
 #include "player/tps_player.h"
 #include "player/vehicles/police_car.h"
 #include "screens/ads/advertising_system.h"
@@ -18,11 +23,18 @@ constexpr float kJump = 0.2f;  // upward distance per physics step
 constexpr float kHop = 0.25f;  // the animal suit's crouching hop
 constexpr int kWizardHat = 7;
 constexpr int kWings = 22, kJetPack = 23;
+constexpr int kRagdollHat = 16;  // leaves a limp copy of the body behind when used in the air
+// A weapon put down for an action falls just behind the player.
+constexpr float kSetDownSpeed = 0.5f;
+
+void PutWeponDown(TPSPlayer& player) {
+  if (player.WeponNo != 0) player.RelaseWepon(-kSetDownSpeed * player.transform().forward());
+}
 
 }  // namespace
 
 void TPSPlayer::OnJump_A() {
-  if (bTalkF) return;
+  if (bTalkF) return;  // option 0 of the open talk
   if (IsCar()) {
     if (car) {
       car->OnJump();
@@ -52,13 +64,59 @@ void TPSPlayer::OnJump_A() {
   AdvertisingSystem::ADShowTable(game());
 }
 
+void TPSPlayer::OnAttack_B() {
+  if (bTalkF) return;  // option 1 of the open talk
+  if (IsCar()) {
+    GetOffCar();
+    return;
+  }
+  if (bCameraFlag) {
+    OffShootingMode();
+    return;
+  }
+  if (DokidokiF) return;
+  if (HairChangeF && anim && anim->GetBool("bSit")) {
+    ChangeHairColor();
+    return;
+  }
+  if (StateWalk == 2) return;  // picking up
+  if (anim) anim->SetBool("bPickUp", false);
+  if (WeponNo != 0) {
+    PutWeponDown(*this);
+    return;
+  }
+  if (IsPush()) {
+    OnRelease();
+  } else if (pickpont && pickpont->OnPush()) {
+    // The sensor takes the body at its next step.
+    StateWalk = 0;
+    GrabIKPosition();
+    PickFlag = true;
+    engine::Log("拾取4");
+    if (anim) anim->SetBool("bPush", true);
+  } else if (pickpont && pickpont->IsItemHit()) {
+    const bool crouching = IsCrouching();
+    if (crouching && anim) anim->SetTrigger("CrouchTrigger");
+    if (crouching || animstate.IsName("Base Layer.idle")) {
+      engine::Log("拾取5");
+      AdvertisingSystem::ADShowNativeCall(game());
+      if (anim) anim->SetBool("bPickUp", true);
+    }
+  }
+  AdvertisingSystem::ADShowTable(game());
+}
+
 void TPSPlayer::OnCrouch_X() {
-  if (bTalkF || IsCar()) return;
+  if (bTalkF || IsCar()) return;  // talking: option 2 of the open talk
   if (bCameraFlag) {
     OnScreenShot();
     return;
   }
   if (DokidokiF) return;
+  if (HairChangeF && anim && anim->GetBool("bSit")) {
+    ChangeFace();
+    return;
+  }
   if (WeponNo != 0) {
     if (anim) anim->SetTrigger("SlashTrigger"), anim->SetBool("bAttackFlag", true);
     StateWalk = 0;
@@ -69,22 +127,6 @@ void TPSPlayer::OnCrouch_X() {
     if (anim) anim->SetTrigger("CrouchTrigger");
     StateWalk = 0;
   }
-}
-
-void TPSPlayer::OnAttack_B() {
-  if (bTalkF) return;
-  if (IsCar()) {
-    GetOffCar();
-    return;
-  }
-  if (bCameraFlag) {
-    OffShootingMode();
-    return;
-  }
-  if (DokidokiF || StateWalk == 2) return;
-  if (anim) anim->SetBool("bPickUp", false);
-  if (IsPush()) OnRelease();
-  AdvertisingSystem::ADShowTable(game());
 }
 
 void TPSPlayer::OnAisatsu_Y() {
@@ -99,19 +141,39 @@ void TPSPlayer::OnAisatsu_Y() {
       if (Countdowncontrol::Instance) Countdowncontrol::Instance->incar = true;
       return;
     }
-  if (DokidokiF || bPoolF || bTalkF) return;
-  if (AwardCollsionF && Countdowncontrol::Instance) {
-    Countdowncontrol::Instance->OpenAwardUI();
+  if (bTalkF) return;  // option 3 of the open talk
+  if (DokidokiF || bPoolF) return;
+  if (DressChangeF) {
+    ChangeDress();
     return;
   }
-  StateWalk = 0;
-  AdvertisingSystem::ADShowTable(game());
-}
-
-void TPSPlayer::OnRelease() {
-  if (!anim) return;
-  PickFlag = false;
-  StateWalk = 0;
-  anim->SetBool("bPush", false);
-  anim->SetBool("bPickUp", false);
+  if (AwardCollsionF) {
+    if (Countdowncontrol::Instance) Countdowncontrol::Instance->OpenAwardUI();
+    return;
+  }
+  // A vending machine in reach drops a drink here once the machines are built.
+  const bool seated = anim && anim->GetBool("bSit");
+  if (HairChangeF && seated) {
+    ChangeHair();
+    return;
+  }
+  // Then a talk partner in reach is greeted, and a loaded incinerator is lit.
+  if (bSitF) {
+    PutWeponDown(*this);
+    if (IsPush()) OnRelease();
+    if (anim) anim->SetBool("bSit", true);
+    engine::Log("椅子");
+    return;
+  }
+  if (!bBedF) {
+    // The limp copy the hat leaves comes with the ragdolls; until then nothing.
+    if (looks::Hat() == kRagdollHat && !bGround) return;
+    StateWalk = 0;
+    AdvertisingSystem::ADShowTable(game());
+    return;
+  }
+  PutWeponDown(*this);
+  if (IsPush()) OnRelease();
+  if (anim) anim->SetBool("bBed", true);
+  engine::Log("床");
 }

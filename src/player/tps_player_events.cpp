@@ -8,6 +8,9 @@
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "engine/weather/weather_system.h"
+#include "player/body/big_mode.h"
+#include "player/camera/camera_mode.h"
+#include "player/reach/pick_point.h"
 #include "player/tps_player.h"
 
 namespace {
@@ -21,7 +24,9 @@ SoundMgr* Sounds() { return VariableMgr::soundMgr.get(); }
 }  // namespace
 
 void TPSPlayer::AnimSit_Start() {
-  if (PositionSit) SetPosition(PositionSit->transform().position(), PositionSit->transform().rotation());
+  // At the wheel the vehicle is the seat: it is not sent to a chair.
+  if (PositionSit && !IsCar())
+    SetPosition(PositionSit->transform().position(), PositionSit->transform().rotation());
 }
 
 void TPSPlayer::AnimSit_End() {
@@ -48,12 +53,11 @@ void TPSPlayer::AnimDash_Start() {
 void TPSPlayer::AnimPickUp_End() {
   StateWalk = 0;
   if (SoundMgr* sounds = Sounds()) sounds->Player_Pick(transform().position());
-  SetWepon(PickUpNo);
-}
-
-void TPSPlayer::AnimNageru_End() {
-  bNageruF = false;
-  OnRelease();
+  // An item that vanished meanwhile still hands its number over.
+  if (pickpont) {
+    SetWepon(pickpont->GetPickUpNo());
+    pickpont->DeleteItem();
+  }
 }
 
 void TPSPlayer::AnimDokidoki_End() {

@@ -14,6 +14,7 @@
 #include "player/body/big_mode.h"
 #include "player/camera/camera_mode.h"
 #include "player/camera/orbit_cam.h"
+#include "player/reach/pick_point.h"
 #include "player/tps_player.h"
 #include "player/weapons/item_wepon.h"
 #include "player/weapons/player_bike.h"
@@ -83,7 +84,7 @@ void TPSPlayer::OnButtonWepon() {
   if (offered < 1) return;
   ChengeWepon = ChengeWepon % offered + 1;
   if (anim) anim->SetBool("bPickUp", true);
-  PickUpNo = ChengeWepon;
+  if (pickpont) pickpont->SetPickUpNo(ChengeWepon);
   Global::PlaySe(game(), 0);
 }
 

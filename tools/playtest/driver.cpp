@@ -26,6 +26,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -34,8 +35,10 @@
 #include "engine/ui/ui_system.h"
 #include "engine/weather/weather_system.h"
 #include "player/camera/orbit_cam.h"
+#include "player/reach/pick_point.h"
 #include "player/tps_player.h"
 #include "player/vehicles/police_car.h"
+#include "player/weapons/item_wepon.h"
 #include "screens/award/countdown_control.h"
 
 namespace playtest {
@@ -164,6 +167,17 @@ void Driver::Run(const Command& c) {
       player->RelaseWepon(-player->transform().forward());
       player->SetWepon(no);
     }
+    Step();
+  } else if (v == "item") {
+    // "item N TARGET": a weapon of number N lying there to be picked up.
+    Need(c, 2);
+    engine::Object& item = session_.game().Create("Item");
+    item.SetTag("PickUp");
+    item.transform().SetPosition(Resolve(c.args[1]));
+    auto& volume = item.AddComponent<engine::BoxCollider>();
+    volume.is_trigger = true;
+    volume.size = engine::Vec3(0.4f);
+    item.AddComponent<ItemWepon>().No = static_cast<int>(Number(c.args[0]));
     Step();
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
@@ -502,6 +516,17 @@ nlohmann::json Driver::GameplayState() {
                         {"speed", p->g_speed},
                         {"photo", p->bCameraFlag},
                         {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())}});
+    // The spots the reach has found, and what it has in reach.
+    nlohmann::json spots = nlohmann::json::array();
+    const std::pair<const char*, bool> flags[] = {{"sit", p->bSitF},           {"bed", p->bBedF},
+                                                  {"pool", p->bPoolF},         {"dress", p->DressChangeF},
+                                                  {"hair", p->HairChangeF},    {"vehicle", p->bVehicleF},
+                                                  {"award", p->AwardCollsionF}};
+    for (const auto& [name, set] : flags)
+      if (set) spots.push_back(name);
+    s["player"]["spots"] = spots;
+    s["player"]["item_in_reach"] = p->pickpont && p->pickpont->IsItemHit();
+    s["player"]["body_in_reach"] = p->pickpont && p->pickpont->IsHit();
   }
   PeopleState(s);
   return s;

@@ -6,6 +6,7 @@
 #include "engine/animation/controller.h"
 #include "engine/animation/skeleton.h"
 #include "player/animation/weapon_clips.h"
+#include "player/reach/reach_clips.h"
 
 namespace {
 
@@ -73,11 +74,8 @@ std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController() {
     base.AddTransition("crouch", "idle").When("CrouchTrigger").Blend(0.2f);
     base.AddTransition("swim", "idle").WhenNot("bSwim").Blend(0.4f);
 
-    base.AddTransition("idle", "sit").When("bSit").Blend(0.3f);
-    base.AddTransition("sit", "idle").WhenNot("bSit").Blend(0.3f);
-    base.AddTransition("idle", "bed").When("bBed").Blend(0.4f);
-    base.AddTransition("bed", "idle").WhenNot("bBed").Blend(0.4f);
-    AddWeaponStates(base);
+    AddReachStates(*c, base);  // seats, beds, picking up and throwing
+    AddWeaponStates(base);  // taking, riding and every attack
     return c;
   }();
   return controller;

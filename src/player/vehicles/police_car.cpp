@@ -167,7 +167,8 @@ void ItemCar::OnCar() {
 
 void ItemCar::OnTriggerStay(engine::Collider& other) {
   TPSPlayer* player = PlayerOf(other);
-  if (!player || player->IsCar()) return;
+  // The player's own capsule, not its reach, which touches the neighbours too.
+  if (!player || player->IsCar() || &other != player->m_col.get()) return;
   player->VehicleObj = &object();
   player->bVehicleF = true;
 }

@@ -11,8 +11,8 @@ TEST_F(Taking, TheButtonOffersEachNumberInTurnAndWhileHoldingDropsTheWeaponGentl
   for (int press = 0; press < 17; ++press) {
     player->OnButtonWepon();
     ASSERT_TRUE(player->anim->GetBool("bPickUp"));
-    offered.push_back(player->PickUpNo);
-    Take(player->PickUpNo);
+    offered.push_back(player->pickpont->GetPickUpNo());
+    Take(player->pickpont->GetPickUpNo());
     ASSERT_EQ(player->WeponNo, offered.back());
     player->OnButtonWepon();  // holding: lets go of it
     ASSERT_EQ(player->WeponNo, kEmpty);

@@ -11,6 +11,7 @@
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/ik.h"
 #include "engine/render/line_renderer.h"
+#include "player/reach/pick_point.h"
 #include "player/weapons/item_wepon.h"
 #include "player/weapons/player_bike.h"
 #include "player/weapons/player_gun.h"
@@ -97,7 +98,7 @@ class WeaponWorld : public PlayerWorld {
   }
   // Takes a weapon the way the pick-up animation hands it over.
   void Take(int no) {
-    player->PickUpNo = no;
+    player->pickpont->SetPickUpNo(no);
     player->AnimPickUp_End();
   }
   engine::Object* Held() const { return player->WeaponData ? player->WeaponData->WeaponObj.get() : nullptr; }

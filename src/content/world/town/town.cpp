@@ -19,6 +19,7 @@ void BuildTown(engine::Game& game, PositionMgr& spots) {
   BuildStreets(game, spots);
   BuildGrounds(game, spots);
   BuildSchool(game, spots);
+  BuildReachSpots(game);
   // Warp points, in the order the phone lists them: the yard, the classrooms
   // upstairs, the roof, the pool, the gym, the street and the home.
   const struct {

@@ -27,5 +27,7 @@ engine::Object& Spot(engine::Game& game, const std::string& name, engine::Vec3 a
 void BuildSchool(engine::Game& game, PositionMgr& spots);
 void BuildGrounds(engine::Game& game, PositionMgr& spots);
 void BuildStreets(engine::Game& game, PositionMgr& spots);
+// Seats, the bed, the pool and the changing spots the player's reach answers to.
+void BuildReachSpots(engine::Game& game);
 
 }  // namespace content::town
