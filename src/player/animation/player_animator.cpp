@@ -75,7 +75,7 @@ std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController() {
     base.AddTransition("swim", "idle").WhenNot("bSwim").Blend(0.4f);
 
     AddReachStates(*c, base);  // seats, beds, picking up and throwing
-    AddWeaponStates(base);  // taking, riding and every attack
+    AddWeaponStates(base);     // taking, riding and every attack
     return c;
   }();
   return controller;
