@@ -244,7 +244,9 @@ Template Exclamation() {
   m.Sphere(0.07f, 6, 10, engine::render::At(Vec3{0, 0.26f, 0}));
   m.Sphere(0.05f, 6, 10, engine::render::At(Vec3{0, -0.11f, 0}));
   std::shared_ptr<const engine::render::Mesh> mark = m.Build();
-  auto yellow = Toon(kMarkerYellow);
+  // Unlit, so it is as bright from the shaded side as from the sunny one.
+  auto yellow = std::make_shared<Material>("unlit");
+  yellow->SetColor("colour", kMarkerYellow);
   return {"Exclamation", Vec3{0}, engine::kIdentity, [mark, yellow](Object& root) {
             root.AddComponent<ExclamationScript>();
             Object& body = root.game().Create("Mark", &root);
@@ -255,11 +257,13 @@ Template Exclamation() {
           }};
 }
 
-void DecalPool(engine::Game& game, const char* title, int capacity, std::shared_ptr<Texture> texture) {
+void DecalPool(engine::Game& game, const char* title, int capacity, std::shared_ptr<Texture> texture,
+               float lift) {
   auto& pool = game.Create(std::string(title) + " Decals").AddComponent<engine::render::DecalPool>();
   pool.title = title;
   pool.capacity = capacity;
   pool.texture = std::move(texture);
+  pool.lift = lift;
 }
 
 }  // namespace
@@ -281,8 +285,10 @@ engine::Template BloodDropTemplate() {
 void BuildEffects(engine::Game& game) {
   // The pictures outlive the scene's build: the pools copy their templates later.
   static const Pictures pictures;
-  DecalPool(game, "Blood", kBloodDecals, pictures.splashes.front());
-  DecalPool(game, engine::render::DecalPool::kPaintTitle.data(), kPaintMarks, pictures.splashes.back());
+  // Above the paving and the paths laid on the ground; paint keeps close to a body.
+  DecalPool(game, "Blood", kBloodDecals, pictures.splashes.front(), 0.04f);
+  DecalPool(game, engine::render::DecalPool::kPaintTitle.data(), kPaintMarks, pictures.splashes.back(),
+            0.01f);
 
   auto& effects = game.Create("EffectMgr").AddComponent<EffectMgr>();
   effects.BloodDead = BloodDead(pictures);

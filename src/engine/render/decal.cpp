@@ -12,8 +12,6 @@ namespace engine::render {
 
 namespace {
 
-// A mark sits this far in front of its surface, so it never fights it for depth.
-constexpr float kLift = 0.01f;
 // Decals are blended, and the renderer blends what is a little see-through.
 constexpr float kBlendedSeeThrough = 0.001f;
 
@@ -87,7 +85,7 @@ Decal& DecalPool::Place(Vec3 point, Quat rotation, float size, Vec4 colour, Obje
   Decal* decal = nullptr;
   for (Decal* d : active_)
     if (d->transform().parent() == &holder && !d->fading() &&
-        Distance(d->transform().position() + forward * kLift, point) < merge_share * size) {
+        Distance(d->transform().position() + forward * lift, point) < merge_share * size) {
       decal = d;
       break;
     }
@@ -98,7 +96,7 @@ Decal& DecalPool::Place(Vec3 point, Quat rotation, float size, Vec4 colour, Obje
   }
   Object& o = decal->object();
   o.transform().SetParent(&holder, true);
-  o.transform().SetPose(point - forward * kLift, rotation);
+  o.transform().SetPose(point - forward * lift, rotation);
   const Vec3 parent_scale = holder.lossy_scale();
   o.transform().SetLocalScale(Vec3{size} / glm::max(glm::abs(parent_scale), Vec3{1e-4f}));
   decal->size_ = size;

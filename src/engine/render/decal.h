@@ -62,6 +62,9 @@ class DecalPool final : public Component {
   // A mark laid within this share of a decal's size of one already on the same
   // object only refreshes that one: paint held on a spot does not pile up.
   float merge_share = 0.25f;
+  // How far in front of its surface a mark sits, metres, so it never fights
+  // the surface for depth; floors with thin paving laid on them need more.
+  float lift = 0.01f;
 
   // Lays a decal of `size` metres at `point`, square to `rotation`'s forward,
   // tinted `colour`, showing `picture` or else the pool's texture. With
