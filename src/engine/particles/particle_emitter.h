@@ -32,8 +32,8 @@ struct Particle {
 
 class ParticleEmitter final : public Component {
  public:
-  int capacity = 256;   // particles alive at most; read when the emitter starts
-  float rate = 0;       // born each second while enabled
+  int capacity = 256;       // particles alive at most; read when the emitter starts
+  float rate = 0;           // born each second while enabled
   Vec2 life_seconds{1, 1};  // each particle's, from..to
   // Where particles are born: a box around the emitter's position, axis-aligned.
   Vec3 box_size{0};

@@ -28,8 +28,8 @@ TEST(Decal, TouchesPointsWithinItsSquareAndReachOnly) {
   const struct {
     Vec3 point;
     bool touches;
-  } points[] = {{{2, 0, 2}, true},      {{2.9f, 0.3f, 2}, true}, {{2, -0.4f, 1.2f}, true},
-                {{3.1f, 0, 2}, false},  {{2, 0.6f, 2}, false},   {{2, 0, 0.9f}, false}};
+  } points[] = {{{2, 0, 2}, true},     {{2.9f, 0.3f, 2}, true}, {{2, -0.4f, 1.2f}, true},
+                {{3.1f, 0, 2}, false}, {{2, 0.6f, 2}, false},   {{2, 0, 0.9f}, false}};
   for (const auto& p : points)
     EXPECT_EQ(d.HitTest(p.point) > 0, p.touches) << p.point.x << "," << p.point.y << "," << p.point.z;
   EXPECT_GT(d.HitTest({2, 0, 2}), d.HitTest({2.8f, 0, 2})) << "strongest at the middle";
