@@ -163,9 +163,11 @@ void Driver::Run(const Command& c) {
     SaveData::WeponNo = static_cast<int>(Number(Need(c, 1).args[0]));
     if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->WeponNo = SaveData::WeponNo;
   } else if (v == "effect") {
-    // effect NAME [X,Y,Z]: at the point, else two units ahead of the player; turned as the player.
+    // effect NAME [X,Y,Z [YAW]]: at the point, else two units ahead of the player; turned as the
+    // player, or to the yaw.
     Need(c, 1);
-    Effect(c.args[0], c.args.size() > 1 ? ParsePoint(c.args[1]) : std::nullopt);
+    Effect(c.args[0], c.args.size() > 1 ? ParsePoint(c.args[1]) : std::nullopt,
+           c.args.size() > 2 ? std::optional<float>(Number(c.args[2])) : std::nullopt);
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
@@ -288,7 +290,7 @@ void Driver::Drag(const std::string& name, float dx, float dy, float seconds) {
   Step();
 }
 
-void Driver::Effect(const std::string& name, std::optional<engine::Vec3> at) {
+void Driver::Effect(const std::string& name, std::optional<engine::Vec3> at, std::optional<float> yaw) {
   using Spawn = void (EffectMgr::*)(engine::Vec3, engine::Quat);
   static const std::map<std::string, Spawn, std::less<>> kSpawns = {
       {"BloodDead", &EffectMgr::OnBloodDead},   {"BloodPool", &EffectMgr::OnBloodPool},

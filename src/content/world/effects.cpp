@@ -110,7 +110,6 @@ Template BloodSlash(const Pictures& pictures) {
             Object& ray = root.game().Create("Paint", &root);
             auto& paint = ray.AddComponent<BloodAdd>();
             paint.f1 = pictures.splashes.front();
-            paint.color = kBlood;
             paint.mask = engine::LayerMask::Of(engine::Layers::kPeople) |
                          engine::LayerMask::Of(engine::Layers::kPlayerLook);
             root.AddComponent<AutoDespawn>();
