@@ -256,13 +256,14 @@ Template Exclamation() {
           }};
 }
 
-void DecalPool(engine::Game& game, const char* title, int capacity, std::shared_ptr<Texture> texture,
-               float lift) {
+engine::render::DecalPool& DecalPool(engine::Game& game, const char* title, int capacity,
+                                     std::shared_ptr<Texture> texture, float lift) {
   auto& pool = game.Create(std::string(title) + " Decals").AddComponent<engine::render::DecalPool>();
   pool.title = title;
   pool.capacity = capacity;
   pool.texture = std::move(texture);
   pool.lift = lift;
+  return pool;
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ Decal& DecalPool::Place(Vec3 point, Quat rotation, float size, Vec4 colour, Obje
   const Vec3 forward = rotation * kForward;
   Decal* decal = nullptr;
   for (Decal* d : active_)
-    if (d->transform().parent() == &holder && !d->fading() &&
+    if (merge_share > 0 && d->transform().parent() == &holder && !d->fading() &&
         Distance(d->transform().position() + forward * lift, point) < merge_share * size) {
       decal = d;
       break;

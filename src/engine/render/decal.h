@@ -60,8 +60,9 @@ class DecalPool final : public Component {
   int capacity = 32;  // decals at most; the oldest is reused beyond
   std::shared_ptr<Texture> texture;
   // A mark laid within this share of a decal's size of one already on the same
-  // object only refreshes that one: paint held on a spot does not pile up.
-  float merge_share = 0.25f;
+  // object only refreshes that one, so paint held on a spot does not pile up.
+  // 0: every mark is a mark of its own.
+  float merge_share = 0;
   // How far in front of its surface a mark sits, metres, so it never fights
   // the surface for depth; floors with thin paving laid on them need more.
   float lift = 0.01f;

@@ -60,6 +60,7 @@ TEST(MopCollision, WipesOnlyTheFloorMarksItStandsIn) {
 TEST(BloodAdd, PaintsWhatItPointsAtOnceHoweverLongItPoints) {
   EffectsWorld world;
   DecalPool& paint = Decals(world, DecalPool::kPaintTitle.data());
+  paint.merge_share = 0.25f;
   engine::Object& target = world.Thing("Student", "Enemy", {0, 1, 5});
   target.SetLayer(engine::Layers::kPeople);
   engine::Object& ray = world.game.Create("Spray");

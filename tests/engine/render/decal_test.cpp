@@ -52,9 +52,12 @@ TEST(DecalPool, PaintHeldOnOneSpotRefreshesItsMarkInsteadOfPilingUp) {
   Floor floor;
   floor.pool.Place({0, 0, 0}, floor.down, 1, Vec4{1});
   floor.pool.Place({0.1f, 0, 0}, floor.down, 1, Vec4{1});
-  EXPECT_EQ(floor.pool.active_decals().size(), 1u);
-  floor.pool.Place({0.6f, 0, 0}, floor.down, 1, Vec4{1});
+  EXPECT_EQ(floor.pool.active_decals().size(), 2u) << "a pool that does not merge lays every mark";
+  floor.pool.merge_share = 0.25f;
+  floor.pool.Place({0.15f, 0, 0}, floor.down, 1, Vec4{1});
   EXPECT_EQ(floor.pool.active_decals().size(), 2u);
+  floor.pool.Place({0.8f, 0, 0}, floor.down, 1, Vec4{1});
+  EXPECT_EQ(floor.pool.active_decals().size(), 3u);
 }
 
 TEST(DecalPool, AFadedMarkGoesBackToBeLaidAgain) {
