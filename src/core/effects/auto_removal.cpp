@@ -63,8 +63,10 @@ void ParticleAutoDelete::OnFrame(float) {
 void PartilePoolAutoDelete::OnEnable() { StartRoutine(CheckIfAlive()); }
 
 engine::Routine PartilePoolAutoDelete::CheckIfAlive() {
+  const unsigned started = disables_;
   for (;;) {
     co_await engine::Seconds(kCheckSeconds);
+    if (disables_ != started) co_return;
     if (!IsAlive()) {
       Despawn(object());
       co_return;

@@ -77,8 +77,12 @@ class PartilePoolAutoDelete final : public engine::Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override { ++disables_; }
   engine::Routine CheckIfAlive();
   bool IsAlive() const;
+
+  // Counts the times it was switched off, so a look begun before that ends quietly.
+  unsigned disables_ = 0;
 };
 
 // Holds its emitter still while the main camera is far, to spare the far ones.
