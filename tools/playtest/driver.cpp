@@ -305,7 +305,7 @@ void Driver::Effect(const std::string& name, std::optional<engine::Vec3> at, std
     VariableMgr::makerMgr->Add(MakerMgr::kExclamation, head, player->PositionHead ? 0.5f : 2.1f);
   } else if (auto it = kSpawns.find(name); it != kSpawns.end()) {
     ((*VariableMgr::effectMgr).*(it->second))(at.value_or(t.position() + t.forward() * 2.f + engine::kUp),
-                                              t.rotation());
+                                              yaw ? engine::FromEuler(0, *yaw, 0) : t.rotation());
   } else {
     throw std::runtime_error("effect " + name + ": no such effect");
   }

@@ -167,10 +167,11 @@ engine::Template BloodDropTemplate() {
 void BuildEffects(engine::Game& game) {
   // The pictures outlive the scene's build: the pools copy their templates later.
   static const Pictures pictures;
-  // Above the paving and the paths laid on the ground; paint keeps close to a body.
+  // Above the paving and the paths laid on the ground, and the boards on the walls.
   DecalPool(game, "Blood", kBloodDecals, pictures.splashes.front(), 0.04f);
   DecalPool(game, engine::render::DecalPool::kPaintTitle.data(), kPaintMarks, pictures.splashes.back(),
-            0.01f);
+            0.04f)
+      .merge_share = 0.25f;  // the paint ray held on one spot refreshes its mark
 
   auto& effects = game.Create("EffectMgr").AddComponent<EffectMgr>();
   effects.BloodDead = effects::BloodDead(pictures);

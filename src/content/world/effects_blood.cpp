@@ -48,7 +48,7 @@ SplashPrinter& Splash(Object& root, Vec2 size, const std::vector<std::shared_ptr
   return printer;
 }
 
-// A slash: a short fan of drops thrown forward, a splash below and paint on whoever stands in the way.
+// A slash: a short fan of drops thrown forward, a splash below and a mark on the wall it faces.
 Template BloodSlash(const Pictures& pictures) {
   return {"BloodSlash", Vec3{0}, engine::kIdentity, [&pictures](Object& root) {
             Spray(root, "Drops", {}, 26, {0, 1.6f, 2.6f});
@@ -56,8 +56,8 @@ Template BloodSlash(const Pictures& pictures) {
             Object& ray = root.game().Create("Paint", &root);
             auto& paint = ray.AddComponent<BloodAdd>();
             paint.f1 = pictures.splashes.front();
-            paint.mask = engine::LayerMask::Of(engine::Layers::kPeople) |
-                         engine::LayerMask::Of(engine::Layers::kPlayerLook);
+            // Walls only: a flat mark suits a flat wall, and would float off a round body.
+            paint.mask = engine::LayerMask::FromBits(VariableMgr::LayerMaskMap);
             root.AddComponent<AutoDespawn>();
           }};
 }
