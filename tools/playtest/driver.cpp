@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "characters/police_mgr.h"
 #include "characters/student_mgr.h"
 #include "core/day/game_mgr.h"
+#include "core/effects/effect_mgr.h"
 #include "core/language/language_manager.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
@@ -179,6 +181,12 @@ void Driver::Run(const Command& c) {
     volume.size = engine::Vec3(0.4f);
     item.AddComponent<ItemWepon>().No = static_cast<int>(Number(c.args[0]));
     Step();
+  } else if (v == "effect") {
+    // effect NAME [X,Y,Z [YAW]]: at the point, else two units ahead of the player; turned as the
+    // player, or to the yaw.
+    Need(c, 1);
+    Effect(c.args[0], c.args.size() > 1 ? ParsePoint(c.args[1]) : std::nullopt,
+           c.args.size() > 2 ? std::optional<float>(Number(c.args[2])) : std::nullopt);
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
@@ -298,6 +306,28 @@ void Driver::Drag(const std::string& name, float dx, float dy, float seconds) {
     Step();
   }
   ui.PointerUp(kFinger, at->x + dx, at->y + dy);
+  Step();
+}
+
+void Driver::Effect(const std::string& name, std::optional<engine::Vec3> at, std::optional<float> yaw) {
+  using Spawn = void (EffectMgr::*)(engine::Vec3, engine::Quat);
+  static const std::map<std::string, Spawn, std::less<>> kSpawns = {
+      {"BloodDead", &EffectMgr::OnBloodDead},   {"BloodPool", &EffectMgr::OnBloodPool},
+      {"BloodSlash", &EffectMgr::OnBloodSlash}, {"BloodFire", &EffectMgr::OnBloodFire},
+      {"MagmaShot", &EffectMgr::OnMagmaShot},   {"IceStrike", &EffectMgr::OnIceStrike}};
+  TPSPlayer* player = VariableMgr::PlayerScript.get();
+  if (!player || !VariableMgr::effectMgr || !VariableMgr::makerMgr)
+    throw std::runtime_error("no effects here");
+  const engine::Transform& t = player->transform();
+  if (name == "Exclamation") {
+    engine::Transform& head = player->PositionHead ? player->PositionHead->transform() : player->transform();
+    VariableMgr::makerMgr->Add(MakerMgr::kExclamation, head, player->PositionHead ? 0.5f : 2.1f);
+  } else if (auto it = kSpawns.find(name); it != kSpawns.end()) {
+    ((*VariableMgr::effectMgr).*(it->second))(at.value_or(t.position() + t.forward() * 2.f + engine::kUp),
+                                              yaw ? engine::FromEuler(0, *yaw, 0) : t.rotation());
+  } else {
+    throw std::runtime_error("effect " + name + ": no such effect");
+  }
   Step();
 }
 

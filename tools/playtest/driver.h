@@ -3,6 +3,7 @@
 // and no waiting. Standard output carries only the JSON lines of the commands.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,8 @@ class Driver {
   void Tap(const std::string& name);
   void Button(const std::string& name, bool held);
   void Place(const Command& c);
+  // One of the scene's effects two units ahead of the player, or the marker over its head.
+  void Effect(const std::string& name, std::optional<engine::Vec3> at, std::optional<float> yaw);
   void Drag(const std::string& name, float dx, float dy, float seconds);
   engine::Vec3 Resolve(const std::string& target);
   void Walk(const std::string& target, float limit);

@@ -6,6 +6,7 @@
 #include "characters/student_mgr.h"
 #include "content/props.h"
 #include "content/weapons/weapons.h"
+#include "content/world/effects.h"
 #include "content/world/game_over_screen.h"
 #include "content/world/hud.h"
 #include "content/world/people.h"
@@ -15,7 +16,6 @@
 #include "content/world/town/town.h"
 #include "content/world/vehicles.h"
 #include "core/day/game_mgr.h"
-#include "core/effects/effect_mgr.h"
 #include "core/props/object_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/sound/ambience.h"
@@ -62,8 +62,7 @@ void BuildWorld(engine::Game& game) {
   weather.AddComponent<engine::WeatherSystem>();
   weather.AddComponent<Ambience>();
   BuildSky(game);
-  game.Create("MakerMgr").AddComponent<MakerMgr>();
-  game.Create("EffectMgr").AddComponent<EffectMgr>();
+  BuildEffects(game);
   auto& sounds = game.Create("SoundMgr").AddComponent<SoundMgr>();
   if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();

@@ -64,7 +64,7 @@ void ParticleEmitter::Spawn() {
   p.position = transform().position() + Spread(random_, box_size * 0.5f);
   p.velocity = velocity + Spread(random_, velocity_spread);
   p.age = 0;
-  p.lifetime = random_.Range(lifetime.x, lifetime.y);
+  p.lifetime = random_.Range(life_seconds.x, life_seconds.y);
   p.size = random_.Range(size.x, size.y);
   p.phase = random_.Range(0.f, kTwoPi);
   p.tint = second_colour.a >= 0 ? random_.Value() : 0;

@@ -32,9 +32,9 @@ struct Particle {
 
 class ParticleEmitter final : public Component {
  public:
-  int capacity = 256;   // particles alive at most; read when the emitter starts
-  float rate = 0;       // born each second while enabled
-  Vec2 lifetime{1, 1};  // seconds, from..to
+  int capacity = 256;       // particles alive at most; read when the emitter starts
+  float rate = 0;           // born each second while enabled
+  Vec2 life_seconds{1, 1};  // each particle's, from..to
   // Where particles are born: a box around the emitter's position, axis-aligned.
   Vec3 box_size{0};
   Vec3 velocity{0};         // metres a second at birth

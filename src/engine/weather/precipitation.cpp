@@ -79,7 +79,7 @@ void Precipitation::OnStart() {
     o.transform().SetLocalPosition({0, fall.height, 0});
     auto& e = o.AddComponent<ParticleEmitter>();
     e.capacity = fall.capacity;
-    e.lifetime = fall.lifetime;
+    e.life_seconds = fall.lifetime;
     e.box_size = fall.box;
     e.velocity = fall.velocity;
     e.velocity_spread = fall.spread;

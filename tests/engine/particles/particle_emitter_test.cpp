@@ -12,7 +12,7 @@ struct Spray {
   ParticleEmitter& emitter = game.Create("Spray").AddComponent<ParticleEmitter>();
   Spray() {
     emitter.capacity = 50;
-    emitter.lifetime = {0.5f, 0.5f};
+    emitter.life_seconds = {0.5f, 0.5f};
     emitter.box_size = {2, 0, 2};
   }
   void Run(float seconds) {
@@ -39,7 +39,7 @@ TEST(ParticleEmitter, NeverHoldsMoreThanItsPoolAndEachDiesAtTheEndOfItsLife) {
 
 TEST(ParticleEmitter, ParticlesFallAndEndOnTheFloor) {
   Spray spray;
-  spray.emitter.lifetime = {10, 10};
+  spray.emitter.life_seconds = {10, 10};
   spray.emitter.transform().SetPosition({0, 2, 0});
   spray.emitter.gravity = {0, -9.8f, 0};
   spray.emitter.floor = [](Vec3 p) { return p.x < 0 ? 1.f : 0.f; };  // a step up on the left
