@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/layers.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -142,9 +144,15 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void GetOffCar();
   bool SwitchFootStep(bool on);
 
-  // Death and revival: back to life where the player fell, the day task again.
-  void OnDead() { bDeadFlag = true; }
-  void OnRevive();
+  // Death and revival: a lethal hit leaves the body hidden where it stood and
+  // a ragdoll copy in its place, or only knocks away the weapon in hand; the
+  // revival brings the body back there with 16 s of protection.
+  static constexpr float kReviveProtection = 16;
+  engine::Template RagdollTemplate;  // the copy a death leaves; given to each body
+  bool OnDead();
+  bool OnRevive();
+  // Gives the current body the armature that copies its pose into a ragdoll.
+  void FitRagdoll();
 
   // The look, cycled one step by the menu and at the changing spots. The
   // costume rebuilds the body; the others dress the body in place.
@@ -231,6 +239,11 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // The nearest free place beside the vehicle, on the floor under it.
   engine::Vec3 SafeGetOffSpot(const engine::Object* vehicle) const;
   engine::Object* Body() const;
+  // Death's two halves that the weapon holder will own: the weapon knocked
+  // away, and the body's renderers hidden and shown again.
+  void KnockWeaponAway(engine::Vec3 velocity);
+  void ShowBody(bool shown);
+  std::vector<engine::Ref<engine::render::MeshRenderer>> hidden_renderers_;
 
   engine::Vec3 drawn_from_{0}, drawn_to_{0};
   engine::Quat turned_from_ = engine::kIdentity, turned_to_ = engine::kIdentity;

@@ -16,6 +16,7 @@
 #include "characters/people.h"
 #include "characters/police_mgr.h"
 #include "characters/student_mgr.h"
+#include "content/world/corpses.h"
 #include "core/day/game_mgr.h"
 #include "core/language/language_manager.h"
 #include "core/registry/variable_mgr.h"
@@ -160,6 +161,16 @@ void Driver::Run(const Command& c) {
     // Puts a weapon in the player's hand, as picking one up does.
     SaveData::WeponNo = static_cast<int>(Number(Need(c, 1).args[0]));
     if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->WeponNo = SaveData::WeponNo;
+  } else if (v == "die") {
+    // A lethal hit, as a blow or a bullet lands one.
+    if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->OnDead();
+  } else if (v == "corpse") {
+    // corpse X,Y,Z [YAW]: a student's corpse dropped there, for pictures of one at rest.
+    const auto at = ParsePoint(Need(c, 1).args[0]);
+    if (!at) throw std::runtime_error("corpse X,Y,Z [YAW]");
+    const float yaw = c.args.size() > 1 ? Number(c.args[1]) : 0;
+    session_.game().Instantiate(content::Corpse(false, 0), *at,
+                                engine::FromEuler(0, yaw, 0) * engine::FromEuler(-90, 0, 0));
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
@@ -551,7 +562,9 @@ void Driver::PeopleState(nlohmann::json& s) {
     people.push_back(std::move(person));
   }
   s["people"] = std::move(people);
-  s["count"] = {{"student", students}, {"teacher", teachers}};
+  s["count"] = {{"student", students},
+                {"teacher", teachers},
+                {"corpse", static_cast<int>(session_.game().FindAllWithTag("doll").size())}};
   s["goal"] = at_goal;
 }
 

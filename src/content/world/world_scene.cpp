@@ -5,6 +5,7 @@
 #include "characters/position_mgr.h"
 #include "characters/student_mgr.h"
 #include "content/props.h"
+#include "content/world/corpses.h"
 #include "content/world/game_over_screen.h"
 #include "content/world/hud.h"
 #include "content/world/people.h"
@@ -42,7 +43,7 @@ void Player(engine::Game& game) {
   player.SetLayer(15);
   player.transform().SetPose({-65, town::kGround, -18}, engine::FromEuler(0, 180, 0));
   player.AddComponent<PlayerModel>();
-  player.AddComponent<TPSPlayer>();
+  player.AddComponent<TPSPlayer>().RagdollTemplate = PlayerRagdoll();
   player.AddComponent<engine::BlobShadow>();
 }
 
@@ -67,6 +68,7 @@ void BuildWorld(engine::Game& game) {
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
+  PlaceCorpses(game);
   town::BuildClockDisplay(game);
   ParkVehicles(game);
   BuildAwards(game);
