@@ -5,7 +5,6 @@
 
 #include "characters/corpses/doll_obj.h"
 #include "content/wardrobe/wardrobe.h"
-#include "content/world/town/rooms.h"
 #include "content/world/town/site.h"
 #include "core/save/save_data.h"
 #include "engine/animation/animator.h"
@@ -39,22 +38,10 @@ struct Placed {
   int megane, hat, body, hair, colour, face;
 };
 
-constexpr float kStairsZ = (town::kFlightFoot + town::kFlightTop) * 0.5f;
+// Out of the way of the school day: a seen corpse shocks whoever sees it.
 const Placed kPlaced[] = {
-    // Halfway up the school's lower flight, head down the stairs.
-    {107,
-     false,
-     0,
-     {town::kLowerFlightX + town::kFlightWidth * 0.5f, town::kGround + town::kStoreyHeight * 0.5f, kStairsZ},
-     180,
-     0,
-     8,
-     21,
-     2,
-     1,
-     3},
-    {108, true, 1, {-101, town::kGround, -69}, 30, 0, 8, 21, 1, 0, 2},
-    {109, false, 2, {-111, town::kGround, 51}, 120, 3, 8, 21, 4, 2, 5},
+    {107, true, 1, {-101, town::kGround, -69}, 30, 0, 8, 21, 1, 0, 2},
+    {108, false, 2, {-111, town::kGround, 51}, 120, 3, 8, 21, 4, 2, 5},
 };
 
 const std::vector<engine::Template>& StudentBodies(bool male) {

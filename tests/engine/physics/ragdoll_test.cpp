@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/controller.h"
+#include "engine/physics/fixed_joint.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/ragdoll_joint.h"
 #include "physics_fixture.h"
@@ -139,6 +141,47 @@ TEST_F(RagdollTest, RestsAsKinematicAndWakesWithItsPose) {
   doll.AddVelocity({0, 5, 0});
   Step(5);
   EXPECT_GT(doll.bone(Bone::Head)->transform().position().y, lying.y + 0.1f) << "awake it moves again";
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(RagdollTest, DraggedAtAFullWalkUpAStairSlopeItFollowsInOnePiece) {
+  // A slope rising 0.5 per unit along +Z, as the school's flights are felt.
+  Floor();
+  const float pitch = std::atan2(1.f, 2.f);
+  auto& slope =
+      Box("Slope", {0, 2 - 0.15f * std::cos(pitch), 4}, {3, 0.3f, std::sqrt(80.f)}, Layers::kInnerWalls);
+  slope.transform().SetRotation(FromEuler(-pitch * 57.29578f, 0, 0));
+  Ragdoll& doll = Doll({0, 0.3f, -1.5f}, FromEuler(-90, 0, 0));
+  Step(50);
+
+  // The hand that holds it walks at 6 units a second, 1.1 above the slope.
+  Object& hand = game.Create("Hand");
+  const Vec3 grip = doll.bone(Bone::Chest)->transform().position();
+  hand.transform().SetPosition(grip);
+  auto& holder = hand.AddComponent<RigidBody>();
+  holder.SetKinematic(true);
+  auto& grab = doll.bone(Bone::Chest)->AddComponent<FixedJoint>();
+  grab.Connect(&holder);
+  const auto surface = [](float z) { return std::clamp(z * 0.5f, 0.f, 4.f); };
+  for (int i = 0; i < 70; ++i) {
+    Vec3 p = hand.transform().position() + Vec3(0, 0, 6 * Time::kPhysicsStep);
+    p.y = surface(p.z) + 1.1f;
+    hand.transform().SetPosition(p);
+    Step();
+    for (const auto& part : doll.parts()) {
+      const Vec3 at = part->transform().position();
+      ASSERT_GT(at.y, surface(at.z) - 0.1f) << part->object().name() << " went into the slope at step " << i;
+    }
+  }
+  EXPECT_LT(Distance(doll.bone(Bone::Chest)->transform().position(), hand.transform().position()), 0.3f);
+  EXPECT_LT(Distance(doll.bone(Bone::Head)->transform().position(), doll.hips()->transform().position()),
+            0.7f)
+      << "it stays in one piece";
 }
 
 }  // namespace
