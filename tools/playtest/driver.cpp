@@ -169,8 +169,9 @@ void Driver::Run(const Command& c) {
     const auto at = ParsePoint(Need(c, 1).args[0]);
     if (!at) throw std::runtime_error("corpse X,Y,Z [YAW]");
     const float yaw = c.args.size() > 1 ? Number(c.args[1]) : 0;
-    session_.game().Instantiate(content::Corpse(false, 0), *at,
-                                engine::FromEuler(0, yaw, 0) * engine::FromEuler(-90, 0, 0));
+    engine::Object& corpse = session_.game().Instantiate(
+        content::Corpse(false, 0), *at, engine::FromEuler(0, yaw, 0) * engine::FromEuler(-90, 0, 0));
+    if (auto* doll = corpse.GetComponent<DollObj>()) doll->SetDollNo(110, 0, 8, 21, 3, 1, 2);
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))

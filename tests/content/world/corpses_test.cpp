@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,16 @@ TEST(CorpseTemplate, WearsAStudentBodyPosedByItsBones) {
   const engine::Vec3 head = doll->animator->BonePosition(engine::Bone::Head);
   EXPECT_LT(engine::Distance(head, doll->bone(engine::Bone::Head)->transform().position()), 1e-3f);
   EXPECT_LT(head.y, 0.4f) << "it lies on the floor";
+  const engine::Vec3 hips = doll->bone(engine::Bone::Hips)->transform().position();
+  const engine::Vec3 down =
+      engine::Normalized(hips - doll->bone(engine::Bone::Chest)->transform().position());
+  for (auto [hand, shoulder] : {std::pair{engine::Bone::HandL, engine::Bone::UpperArmL},
+                                std::pair{engine::Bone::HandR, engine::Bone::UpperArmR}})
+    EXPECT_GT(
+        glm::dot(doll->bone(hand)->transform().position() - doll->bone(shoulder)->transform().position(),
+                 down),
+        0.1f)
+        << "the arms lie along the body";
 }
 
 }  // namespace

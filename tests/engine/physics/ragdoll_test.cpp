@@ -55,6 +55,14 @@ TEST_F(RagdollTest, FallsAndComesToRestOnTheFloorInOnePiece) {
   const Vec3 hips = doll.hips()->transform().position();
   EXPECT_LT(hips.y, 0.4f) << "it fell over";
   EXPECT_LT(Distance({hips.x, 0, hips.z}, {hips_start.x, 0, hips_start.z}), 1.5f) << "nothing flung it away";
+  // Arms lie along the body towards the feet, legs straight out from the hips.
+  const Vec3 down_the_body = Normalized(hips - doll.bone(Bone::Chest)->transform().position());
+  for (Bone hand : {Bone::HandL, Bone::HandR}) {
+    const Vec3 shoulder =
+        doll.bone(hand == Bone::HandL ? Bone::UpperArmL : Bone::UpperArmR)->transform().position();
+    EXPECT_GT(glm::dot(doll.bone(hand)->transform().position() - shoulder, down_the_body), 0.1f)
+        << BoneName(hand) << " went over the head";
+  }
   const float head_to_hips = Distance(doll.bone(Bone::Head)->transform().position(), hips);
   EXPECT_NEAR(head_to_hips, 0.07f * 1.6f + 0.09f * 1.6f + 0.11f * 1.6f + 0.04f * 1.6f, 0.12f)
       << "the joints hold the spine together";
