@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
+#include "engine/weather/blob_shadow.h"
 #include "player/body/player_bone_head.h"
 #include "player/body/player_model.h"
 #include "player/death/ragdoll.h"
@@ -74,6 +75,8 @@ void TPSPlayer::KnockWeaponAway(engine::Vec3 velocity) {
 }
 
 void TPSPlayer::ShowBody(bool shown) {
+  // The patch of shade under the feet goes with the body.
+  if (auto* shade = object().GetComponent<engine::BlobShadow>()) shade->SetEnabled(shown);
   if (!shown) {
     hidden_renderers_.clear();
     if (engine::Object* body = Body())
