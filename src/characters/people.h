@@ -1,6 +1,7 @@
 #pragma once
 // The people whose state the day clock resets and the save stores.
 
+#include "characters/corpses/doll_obj.h"
 #include "characters/student/girl_ai.h"
 #include "characters/teacher/sensei_ai.h"
 #include "engine/scene/component.h"
@@ -12,11 +13,4 @@ class SenpaiAI final : public engine::Component {
  public:
   int state = 0;
   void InitFlag() { state = 0; }
-};
-
-// A corpse, the root of a ragdoll tagged "doll".
-class DollObj final : public engine::Component {
- public:
-  int No = 0;  // the character slot it stands for
-  int GetNo() const { return No; }
 };

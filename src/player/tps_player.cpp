@@ -107,6 +107,7 @@ void TPSPlayer::RefreshComponent() {
   CollisionChange(static_cast<int>(Pose::Standing));
   SetIK();
   Pad::ClearAxes();
+  FitRagdoll();
 }
 
 void TPSPlayer::CollisionChange(int pose) {
@@ -137,11 +138,6 @@ engine::Vec3 TPSPlayer::GetHeadPosition() const {
 }
 
 engine::Object* TPSPlayer::Body() const { return m_PlayerModel ? m_PlayerModel->body() : nullptr; }
-
-void TPSPlayer::OnRevive() {
-  bDeadFlag = false;
-  GameMgr::SetGameTask(GameMgr::kTaskDay);
-}
 
 void TPSPlayer::OnFrame(float dt) {
   if (!anim) {

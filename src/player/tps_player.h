@@ -147,9 +147,15 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void GetOffCar();
   bool SwitchFootStep(bool on);
 
-  // Death and revival: back to life where the player fell, the day task again.
-  void OnDead() { bDeadFlag = true; }
-  void OnRevive();
+  // Death and revival: a lethal hit leaves the body hidden where it stood and
+  // a ragdoll copy in its place, or only knocks away the weapon in hand; the
+  // revival brings the body back there with 16 s of protection.
+  static constexpr float kReviveProtection = 16;
+  engine::Template RagdollTemplate;  // the copy a death leaves; given to each body
+  bool OnDead();
+  bool OnRevive();
+  // Gives the current body the armature that copies its pose into a ragdoll.
+  void FitRagdoll();
 
   // The look, cycled one step by the menu and at the changing spots. The
   // costume rebuilds the body; the others dress the body in place.
@@ -269,6 +275,9 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void BindWeapons(engine::Object& body);
   // Carries out the ball throw a key frame asked for.
   void ThrowBall();
+  // The body's renderers hidden at a death and shown again at the revival.
+  void ShowBody(bool shown);
+  std::vector<engine::Ref<engine::render::MeshRenderer>> hidden_renderers_;
 
   engine::Vec3 drawn_from_{0}, drawn_to_{0};
   engine::Quat turned_from_ = engine::kIdentity, turned_to_ = engine::kIdentity;

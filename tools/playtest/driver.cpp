@@ -17,6 +17,7 @@
 #include "characters/people.h"
 #include "characters/police_mgr.h"
 #include "characters/student_mgr.h"
+#include "content/world/corpses.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/language/language_manager.h"
@@ -187,6 +188,17 @@ void Driver::Run(const Command& c) {
     Need(c, 1);
     Effect(c.args[0], c.args.size() > 1 ? ParsePoint(c.args[1]) : std::nullopt,
            c.args.size() > 2 ? std::optional<float>(Number(c.args[2])) : std::nullopt);
+  } else if (v == "die") {
+    // A lethal hit, as a blow or a bullet lands one.
+    if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->OnDead();
+  } else if (v == "corpse") {
+    // corpse X,Y,Z [YAW]: a student's corpse dropped there, for pictures of one at rest.
+    const auto at = ParsePoint(Need(c, 1).args[0]);
+    if (!at) throw std::runtime_error("corpse X,Y,Z [YAW]");
+    const float yaw = c.args.size() > 1 ? Number(c.args[1]) : 0;
+    engine::Object& corpse = session_.game().Instantiate(
+        content::Corpse(false, 0), *at, engine::FromEuler(0, yaw, 0) * engine::FromEuler(-90, 0, 0));
+    if (auto* doll = corpse.GetComponent<DollObj>()) doll->SetDollNo(110, 0, 8, 21, 3, 1, 2);
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
@@ -611,7 +623,9 @@ void Driver::PeopleState(nlohmann::json& s) {
     people.push_back(std::move(person));
   }
   s["people"] = std::move(people);
-  s["count"] = {{"student", students}, {"teacher", teachers}};
+  s["count"] = {{"student", students},
+                {"teacher", teachers},
+                {"corpse", static_cast<int>(session_.game().FindAllWithTag("doll").size())}};
   s["goal"] = at_goal;
 }
 

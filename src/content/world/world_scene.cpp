@@ -6,6 +6,7 @@
 #include "characters/student_mgr.h"
 #include "content/props.h"
 #include "content/weapons/weapons.h"
+#include "content/world/corpses.h"
 #include "content/world/effects.h"
 #include "content/world/game_over_screen.h"
 #include "content/world/hud.h"
@@ -43,7 +44,7 @@ void Player(engine::Game& game) {
   player.SetLayer(15);
   player.transform().SetPose({-65, town::kGround, -18}, engine::FromEuler(0, 180, 0));
   player.AddComponent<PlayerModel>();
-  player.AddComponent<TPSPlayer>();
+  player.AddComponent<TPSPlayer>().RagdollTemplate = PlayerRagdoll();
   player.AddComponent<engine::BlobShadow>();
 }
 
@@ -68,6 +69,7 @@ void BuildWorld(engine::Game& game) {
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
+  PlaceCorpses(game);
   town::BuildClockDisplay(game);
   ParkVehicles(game);
   BuildAwards(game);

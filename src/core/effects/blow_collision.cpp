@@ -1,5 +1,6 @@
 #include "core/effects/blow_collision.h"
 
+#include "characters/corpses/doll_obj.h"
 #include "core/effects/auto_removal.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/physics/collider.h"
@@ -11,7 +12,11 @@ BlowReceivers BlowCollision::Receivers{
     .RelaseWepon = [](TPSPlayer& player, engine::Vec3 velocity) { player.RelaseWepon(velocity); },
     .AttackHit = [](TPSPlayer& player, engine::Object& hit, engine::Vec3 position,
                     bool bBullet) { player.AttackHit(&hit, position, bBullet); },
-    .Blowoff = {},
+    .Blowoff =
+        [](engine::Object& hit, engine::Vec3 velocity) {
+          if (auto* part = hit.GetComponent<Shitai>(); part && part->dollobj)
+            part->dollobj->Blowoff(velocity);
+        },
 };
 
 void BlowCollision::SetUp(engine::Transform& t, const std::string& name, float p) {

@@ -119,6 +119,8 @@ void PhysicsWorld::SyncTransforms() {
   }
   for (auto& j : w.joints)
     if (!j->constraint) w.BuildJoint(*j);
+  for (auto& j : w.limb_joints)
+    if (!j->constraint) w.BuildJoint(*j);
 }
 
 void PhysicsWorld::PhysicsStep(Game& game, float dt) {

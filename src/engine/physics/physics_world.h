@@ -19,6 +19,7 @@ namespace engine {
 
 class RigidBody;
 class FixedJoint;
+class RagdollJoint;
 
 enum class QueryTriggers { Ignore, Collide };
 
@@ -85,6 +86,8 @@ class PhysicsWorld final : public System {
   void Remove(RigidBody& body);
   void Add(FixedJoint& joint);
   void Remove(FixedJoint& joint);
+  void Add(RagdollJoint& joint);
+  void Remove(RagdollJoint& joint);
   // A body's settings changed in a way that needs it taken out and put back.
   void Refresh(RigidBody& body);
 
@@ -95,6 +98,7 @@ class PhysicsWorld final : public System {
   friend Impl& SimulationOf(PhysicsWorld& world);
   friend class RigidBody;
   friend class FixedJoint;
+  friend class RagdollJoint;
   Impl& impl() { return *impl_; }
   void ReportContacts();
   void CheckJoints();

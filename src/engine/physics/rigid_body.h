@@ -26,6 +26,13 @@ class RigidBody final : public Component {
   float angular_drag = 0.05f;
   bool use_gravity = true;
   bool freeze_rotation = false;
+  // Swept between steps: for small fast parts that would pass through a floor.
+  bool continuous = false;
+  // Against a resting thing the two frictions multiply: 0.5 on 0.5 slides
+  // off a stair's slope.
+  float friction = 0.5f;
+  // Bodies of one group (other than 0) never touch each other: a ragdoll's limbs.
+  int group = 0;
   Interpolation interpolation = Interpolation::None;  // how the renderer draws it between steps
 
   bool is_kinematic() const { return kinematic_; }

@@ -4,6 +4,7 @@
 
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/ragdoll_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world_state.h"
 #include "engine/scene/game.h"
@@ -90,6 +91,8 @@ void PhysicsWorld::Remove(RigidBody& body) {
   if (!slot) return;
   for (auto& j : impl_->joints)
     if (j->a == slot || j->b == slot) impl_->DropJoint(*j);
+  for (auto& j : impl_->limb_joints)
+    if (j->a == slot || j->b == slot) impl_->DropJoint(*j);
   impl_->world.removeRigidBody(slot->rb.get());
   if (ColliderSlot* shape = slot->shape) {
     shape->body = nullptr;
@@ -121,6 +124,25 @@ void PhysicsWorld::Remove(FixedJoint& joint) {
   joint.slot_ = nullptr;
   joint.world_ = nullptr;
   SwapRemove(impl_->joints, *slot);
+}
+
+void PhysicsWorld::Add(RagdollJoint& joint) {
+  if (joint.slot_) return;
+  auto slot = std::make_unique<RagdollJointSlot>();
+  slot->joint = &joint;
+  slot->index = impl_->limb_joints.size();
+  joint.slot_ = slot.get();
+  joint.world_ = this;
+  impl_->limb_joints.push_back(std::move(slot));
+}
+
+void PhysicsWorld::Remove(RagdollJoint& joint) {
+  RagdollJointSlot* slot = joint.slot_;
+  if (!slot) return;
+  impl_->DropJoint(*slot);
+  joint.slot_ = nullptr;
+  joint.world_ = nullptr;
+  SwapRemove(impl_->limb_joints, *slot);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/fixed_joint.h"
+#include "engine/physics/ragdoll_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 
@@ -11,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr float kMinExtent = 0.001f;
+
+float ThinnestHalf(const ScaledShape& s) {
+  if (s.kind == ShapeKind::Box) return std::min({s.half_extents.x, s.half_extents.y, s.half_extents.z});
+  return s.radius;
+}
 constexpr float kBoxMargin = 0.04f;  // rounds a box's edges by this much at most
 constexpr float kMinMass = 0.001f;
 constexpr float kMaxBoxPiece = 20;  // metres along one axis
@@ -118,6 +124,11 @@ PhysicsWorld::Impl::~Impl() {
     j->joint->slot_ = nullptr;
     j->joint->world_ = nullptr;
   }
+  for (auto& j : limb_joints) {
+    DropJoint(*j);
+    j->joint->slot_ = nullptr;
+    j->joint->world_ = nullptr;
+  }
   for (auto& b : bodies) {
     world.removeRigidBody(b->rb.get());
     b->body->slot_ = nullptr;
@@ -132,6 +143,8 @@ PhysicsWorld::Impl::~Impl() {
 
 bool PhysicsWorld::Impl::Admit(const ColliderSlot& a, const ColliderSlot& b) const {
   if (!Meet(a.layer, b.layer) || Related(a.collider->object(), b.collider->object())) return false;
+  if (a.body && b.body && a.body->body->group != 0 && a.body->body->group == b.body->body->group)
+    return false;
   if (a.trigger() || b.trigger()) return a.body || b.body || a.mobile || b.mobile;
   // Solids touch when one of them is simulated.
   return (a.body && a.body->dynamic()) || (b.body && b.body->dynamic());
@@ -215,14 +228,23 @@ void PhysicsWorld::Impl::ApplyShape(BodySlot& body) {
 void PhysicsWorld::Impl::ApplySettings(BodySlot& slot, bool force) {
   const RigidBody& body = *slot.body;
   if (!force && slot.mass == body.mass && slot.drag == body.drag && slot.angular_drag == body.angular_drag &&
-      slot.use_gravity == body.use_gravity && slot.freeze_rotation == body.freeze_rotation)
+      slot.use_gravity == body.use_gravity && slot.freeze_rotation == body.freeze_rotation &&
+      slot.continuous == body.continuous && slot.friction == body.friction)
     return;
   slot.mass = body.mass;
   slot.drag = body.drag;
   slot.angular_drag = body.angular_drag;
   slot.use_gravity = body.use_gravity;
   slot.freeze_rotation = body.freeze_rotation;
+  slot.continuous = body.continuous;
+  slot.friction = body.friction;
   btRigidBody& rb = *slot.rb;
+  rb.setFriction(body.friction);
+  // A swept sphere a little thinner than the shape stops it passing through a
+  // floor in one step; it needs moving more than half its thickness to start.
+  const float thickness = slot.shape ? ThinnestHalf(slot.shape->scaled) : 0;
+  rb.setCcdMotionThreshold(body.continuous ? thickness * 0.5f : 0);
+  rb.setCcdSweptSphereRadius(body.continuous ? thickness * 0.8f : 0);
   if (slot.body_kinematic) {
     rb.setMassProps(0, btVector3(0, 0, 0));
   } else {

@@ -53,8 +53,8 @@ struct BodySlot {
   bool rebind = true;              // its object's colliders changed
   Vec3 velocity_before{0};         // as the step began: what a contact reports
   // Settings last given to the simulation.
-  float mass = -1, drag = -1, angular_drag = -1;
-  bool use_gravity = true, freeze_rotation = false;
+  float mass = -1, drag = -1, angular_drag = -1, friction = -1;
+  bool use_gravity = true, freeze_rotation = false, continuous = false;
 
   bool dynamic() const { return !body_kinematic; }
   bool body_kinematic = false;
@@ -67,6 +67,14 @@ struct JointSlot {
   btJointFeedback feedback;
   BodySlot* a = nullptr;
   BodySlot* b = nullptr;  // none when held to the world
+};
+
+struct RagdollJointSlot {
+  RagdollJoint* joint = nullptr;
+  size_t index = 0;
+  std::unique_ptr<btConeTwistConstraint> constraint;
+  BodySlot* a = nullptr;
+  BodySlot* b = nullptr;
 };
 
 // A pair of colliders in touch, the lower id first.
@@ -130,6 +138,8 @@ struct PhysicsWorld::Impl {
   void ApplySettings(BodySlot& body, bool force);
   void BuildJoint(JointSlot& joint);
   void DropJoint(JointSlot& joint);
+  void BuildJoint(RagdollJointSlot& joint);
+  void DropJoint(RagdollJointSlot& joint);
   BodySlot* BodyOf(Object& object) const;
 
   const std::array<uint32_t, Layers::kCount>& meets;
@@ -144,6 +154,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderSlot>> colliders;
   std::vector<std::unique_ptr<BodySlot>> bodies;
   std::vector<std::unique_ptr<JointSlot>> joints;
+  std::vector<std::unique_ptr<RagdollJointSlot>> limb_joints;
   uint32_t next_id = 1;
   bool refilter = false;  // the layer table changed: pairs are found anew
 

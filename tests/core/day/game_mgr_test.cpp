@@ -165,6 +165,7 @@ TEST(GameOver, DyingAgainRepeatsTheSetUp) {
   scene.player().OnDead();
   scene.Run(1);
   scene.player().OnRevive();
+  scene.player().m_MutekiCount = 0;  // the revival's protection has run out
   scene.player().OnDead();
   scene.Run(1);
   EXPECT_EQ(GameplayScene::Lines("游戏结束").size(), 2u);

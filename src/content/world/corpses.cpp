@@ -1,0 +1,109 @@
+#include "content/world/corpses.h"
+
+#include <memory>
+#include <vector>
+
+#include "characters/corpses/doll_obj.h"
+#include "content/wardrobe/wardrobe.h"
+#include "content/world/town/site.h"
+#include "core/save/save_data.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/game.h"
+#include "engine/scene/object.h"
+#include "player/body/player_model.h"
+#include "player/death/ragdoll.h"
+
+namespace content {
+namespace {
+
+using engine::Vec3;
+
+constexpr float kFemaleHeight = 1.6f, kMaleHeight = 1.7f;
+// Laid on the back: the body's forward turned to the sky.
+constexpr Vec3 kOnTheBack{-90, 0, 0};
+// Just above what it lies on, so it settles rather than starting inside it.
+constexpr float kLift = 0.25f;
+
+// A corpse of the town: the slot it stands for (past the character table, so
+// no one alive shares its record entries), its body and where it lies.
+struct Placed {
+  int slot;
+  bool male;
+  int costume;
+  Vec3 at;
+  float yaw;
+  int megane, hat, body, hair, colour, face;
+};
+
+// Out of the way of the school day: a seen corpse shocks whoever sees it.
+const Placed kPlaced[] = {
+    {107, true, 1, {-101, town::kGround, -69}, 30, 0, 8, 21, 1, 0, 2},
+    {108, false, 2, {-111, town::kGround, 51}, 120, 3, 8, 21, 4, 2, 5},
+};
+
+const std::vector<engine::Template>& StudentBodies(bool male) {
+  static const auto bodies =
+      std::make_shared<const std::vector<engine::Template>>(wardrobe::StudentBodies(false));
+  static const auto male_bodies =
+      std::make_shared<const std::vector<engine::Template>>(wardrobe::StudentBodies(true));
+  return male ? *male_bodies : *bodies;
+}
+
+// The body's clips stop: from now on its pose is the bones'.
+void Drive(engine::Ragdoll& doll, engine::Object& body) {
+  if (auto* animator = body.GetComponentInChildren<engine::Animator>(true)) {
+    animator->SetEnabled(false);
+    doll.animator = animator;
+  }
+}
+
+}  // namespace
+
+engine::Template PlayerRagdoll() {
+  return {"PlayerRagdoll", Vec3{0}, engine::kIdentity, [](engine::Object& copy) {
+            const bool male = SaveData::GenderNo == 1;
+            engine::RagdollSettings settings;
+            settings.height = male ? kMaleHeight : kFemaleHeight;
+            auto& doll = engine::Ragdoll::Build(copy, settings);
+            copy.AddComponent<playerdoll>();
+            // Dressed as the player is now: the same body, hair and things worn.
+            auto& model = copy.AddComponent<PlayerModel>();
+            const int costume = male ? SaveData::CostumeNo_Male : SaveData::CostumeNo_Female;
+            Drive(doll, model.Create(copy, SaveData::GenderNo, costume));
+          }};
+}
+
+engine::Template Corpse(bool male, int costume) {
+  return {male ? "CorpseMale" : "CorpseFemale", Vec3{0}, engine::kIdentity,
+          [male, costume](engine::Object& o) {
+            o.SetTag("doll");
+            auto& corpse = o.AddComponent<DollObj>();
+            corpse.GenderNo = male ? 1 : 0;
+            engine::RagdollSettings settings;
+            settings.height = male ? kMaleHeight : kFemaleHeight;
+            settings.layer = engine::Layers::kCorpseLook;
+            settings.part_tag = "LookShitai";
+            auto& doll = engine::Ragdoll::Build(o, settings);
+            for (const auto& part : doll.parts()) part->object().AddComponent<Shitai>().dollobj = &corpse;
+            const auto& bodies = StudentBodies(male);
+            if (bodies.empty()) return;
+            const auto& body = bodies[static_cast<size_t>(costume) < bodies.size() ? costume : 0];
+            Drive(doll, o.game().Instantiate(body, o.transform().position(), o.transform().rotation(), &o));
+          }};
+}
+
+void PlaceCorpses(engine::Game& game) {
+  for (const Placed& p : kPlaced) {
+    Vec3 at = p.at + Vec3(0, kLift, 0);
+    engine::Quat turn = engine::FromEuler(0, p.yaw, 0) * engine::FromEuler(kOnTheBack);
+    if (!DollObj::Placement(p.slot, at, turn)) continue;
+    engine::Object& o = game.Instantiate(Corpse(p.male, p.costume), at, turn);
+    if (auto* corpse = o.GetComponent<DollObj>())
+      corpse->SetDollNo(p.slot, p.megane, p.hat, p.body, p.hair, p.colour, p.face);
+  }
+}
+
+}  // namespace content
