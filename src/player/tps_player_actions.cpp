@@ -22,7 +22,10 @@ constexpr int kWings = 22, kJetPack = 23;
 }  // namespace
 
 void TPSPlayer::OnJump_A() {
-  if (bTalkF) return;
+  if (bTalkF) {
+    OnTalk(0);
+    return;
+  }
   if (IsCar()) {
     if (car) {
       car->OnJump();
@@ -53,7 +56,11 @@ void TPSPlayer::OnJump_A() {
 }
 
 void TPSPlayer::OnCrouch_X() {
-  if (bTalkF || IsCar()) return;
+  if (bTalkF) {
+    OnTalk(2);
+    return;
+  }
+  if (IsCar()) return;
   if (bCameraFlag) {
     OnScreenShot();
     return;
@@ -72,7 +79,10 @@ void TPSPlayer::OnCrouch_X() {
 }
 
 void TPSPlayer::OnAttack_B() {
-  if (bTalkF) return;
+  if (bTalkF) {
+    OnTalk(1);
+    return;
+  }
   if (IsCar()) {
     GetOffCar();
     return;
@@ -99,11 +109,16 @@ void TPSPlayer::OnAisatsu_Y() {
       if (Countdowncontrol::Instance) Countdowncontrol::Instance->incar = true;
       return;
     }
-  if (DokidokiF || bPoolF || bTalkF) return;
+  if (bTalkF) {
+    OnTalk(3);
+    return;
+  }
+  if (DokidokiF || bPoolF) return;
   if (AwardCollsionF && Countdowncontrol::Instance) {
     Countdowncontrol::Instance->OpenAwardUI();
     return;
   }
+  if (OpenTalk()) return;
   StateWalk = 0;
   AdvertisingSystem::ADShowTable(game());
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/base_clips.h"
 #include "engine/animation/controller.h"
 #include "engine/animation/skeleton.h"
+#include "player/talk/talk_clips.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController() {
     for (const char* flag : {"bSit", "bBed", "bPickUp", "bPush", "bDokidoki", "bAttackFlag", "bSwim"})
       c->AddBool(flag);
     c->AddInt("WeponNo");
-    c->AddInt("ActionNo");
+    c->AddInt("ActionNo", -1);  // the player's talk gesture; -1 on everyone else's body
     for (const char* trigger : {"JumpTrigger", "CrouchTrigger", "SlashTrigger", "NageruTrigger"})
       c->AddTrigger(trigger);
 
@@ -76,6 +77,7 @@ std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController() {
     base.AddTransition("sit", "idle").WhenNot("bSit").Blend(0.3f);
     base.AddTransition("idle", "bed").When("bBed").Blend(0.4f);
     base.AddTransition("bed", "idle").WhenNot("bBed").Blend(0.4f);
+    AddTalkGestures(*c, base);
     return c;
   }();
   return controller;
