@@ -1,6 +1,7 @@
 #include "screens/talk/talk_ui.h"
 
 #include "core/registry/variable_mgr.h"
+#include "engine/platform/desktop_host.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
@@ -8,6 +9,12 @@
 #include "engine/ui/controls.h"
 #include "player/tps_player.h"
 #include "screens/ads/advertising_system.h"
+
+void TalkUI::OnStart() {
+  // The desktop's stand-in activity answers the talk's video on this object.
+  if (auto* host = dynamic_cast<engine::DesktopHost*>(game().Get<engine::Host>()))
+    host->SetAnswerObject("TalkUI", object().name());
+}
 
 void TalkUI::OnDispUI(int no) {
   if (no < 0 || no >= static_cast<int>(obj.size())) return;

@@ -42,6 +42,7 @@ class TalkUI final : public engine::Component {
   void OnClickCallBack();
 
  private:
+  void OnStart() override;
   void OnFrame(float dt) override;
   bool OnMessage(std::string_view name, std::string_view argument) override;
   void Place();
