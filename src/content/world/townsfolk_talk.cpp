@@ -98,7 +98,7 @@ engine::Template Prompt() {
             auto& rect = o.AddComponent<ui::RectTransform>();
             rect.size_delta = {360, 58};
             rect.pivot = {0.5f, 0};
-            o.AddComponent<WorldLabelView>();
+            o.AddComponent<WorldLabelView>().world_scale = kPromptScale;
             ui::MakePanel(o, "Plate", {{0.5f, 0.5f}, {0, 0}, {360, 58}}, ui::palette::kNavy);
             ui::MakeLabel(o, "Label", "", {{0.5f, 0.5f}, {0, 0}, {340, 50}}, 28, ui::palette::kCream);
           }};
