@@ -159,7 +159,8 @@ void Driver::Run(const Command& c) {
     auto& game = session_.game();
     if (engine::Object* spawner = game.Find("StudentMgr"))
       if (auto* mgr = spawner->GetComponent<StudentMgr>()) mgr->SetEnabled(false);
-    for (engine::Object* person : game.FindAllWithTag("Enemy")) game.Destroy(*person);
+    for (const char* tag : {"Enemy", "Senpai", "Neko"})
+      for (engine::Object* person : game.FindAllWithTag(tag)) game.Destroy(*person);
     Step();
   } else if (v == "weapon") {
     // Puts a weapon in the player's hand, as picking one up does.

@@ -64,6 +64,8 @@ bool BoyPlayer() { return SaveData::GenderNo != 0; }
 }  // namespace
 
 void ClubLeaderAI::OnStart() {
+  // A body built under an object on its way out would outlive it.
+  if (object().destroying()) return;
   if (!m_NpcModel) m_NpcModel = object().GetComponentInChildren<NpcModel>();
   const TownBody body = BuildTownBody(object(), m_NpcModel.get(), ClubNo, look);
   TransHead = body.head;

@@ -32,6 +32,8 @@ constexpr std::array<Role, NpcAI::kRoles> kRoleNames = {{
 }  // namespace
 
 void NpcAI::OnStart() {
+  // A body built under an object on its way out would outlive it.
+  if (object().destroying()) return;
   if (!m_NpcModel) m_NpcModel = object().GetComponentInChildren<NpcModel>();
   nav = object().GetComponent<engine::NavMeshAgent>();
   const TownBody body = BuildTownBody(object(), m_NpcModel.get(), NpcNo, look);

@@ -29,8 +29,6 @@ namespace {
 namespace ui = engine::ui;
 using ui::Place;
 
-// Round the body at the chest: a person in arm's reach is touched.
-constexpr float kSensorRadius = 0.8f;
 constexpr float kSensorHeight = 1.0f;
 constexpr float kPromptScale = 0.003f;  // world units per canvas unit
 constexpr engine::Vec2 kPanelSize{470, 430};
@@ -118,11 +116,7 @@ void HintLabel(engine::Object& holder, engine::Object& canvas, const char* name,
 
 void BuildTalk(engine::Game& game, TPSPlayer& player, engine::Object& canvas) {
   engine::Object& sensor = game.Create("TalkSensor", &player.object());
-  sensor.SetLayer(engine::Layers::kPeople);
   sensor.transform().SetLocalPosition({0, kSensorHeight, 0});
-  auto& reach = sensor.AddComponent<engine::SphereCollider>();
-  reach.is_trigger = true;
-  reach.radius = kSensorRadius;
   auto& talk = sensor.AddComponent<PlayerTalk>();
   talk.ArrowObj = Prompt();
   player.playerTalk = &talk;

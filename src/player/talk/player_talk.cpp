@@ -9,6 +9,7 @@
 #include "core/language/language_manager.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
@@ -35,7 +36,23 @@ engine::Transform* HeadOf(engine::Object& o) {
 
 }  // namespace
 
-void PlayerTalk::OnTriggerEnter(engine::Collider& other) {
+void PlayerTalk::OnPhysicsStep(float) {
+  const auto* world = game().Get<engine::PhysicsWorld>();
+  if (!world) return;
+  const std::vector<engine::Collider*> now =
+      world->OverlapSphere(transform().position(), kReach, engine::LayerMask::Of(engine::Layers::kPeople));
+  std::vector<engine::Ref<engine::Collider>> touched;
+  for (engine::Collider* c : now) {
+    touched.emplace_back(c);
+    bool before = false;
+    for (const auto& t : touching_) before = before || t.get() == c;
+    // A touch is its first step in reach.
+    if (!before) Touch(*c);
+  }
+  touching_ = std::move(touched);
+}
+
+void PlayerTalk::Touch(engine::Collider& other) {
   if (const TPSPlayer* player = VariableMgr::PlayerScript.get(); player && player->IsTalk()) return;
   engine::Object& o = other.object();
   engine::Transform* head = nullptr;

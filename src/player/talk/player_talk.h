@@ -5,6 +5,7 @@
 // shocked; a new prompt needs a new touch.
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/layers.h"
 #include "engine/scene/component.h"
@@ -20,6 +21,8 @@ class Transform;
 class PlayerTalk final : public engine::Component {
  public:
   static constexpr float kKeepDistance = 2.5f;
+  // Round the body at the chest: a person in arm's reach is touched.
+  static constexpr float kReach = 0.8f;
   static constexpr float kArrowRaise = 0.3f;  // above the head
 
   engine::LayerMask layerMaskStudent;
@@ -43,8 +46,13 @@ class PlayerTalk final : public engine::Component {
   static std::string Label(const engine::Object& partner);
 
  private:
-  void OnTriggerEnter(engine::Collider& other) override;
+  // The sensor asks who is in reach each step rather than being a collider
+  // itself, so that no trigger of the town mistakes it for the player's body.
+  void OnPhysicsStep(float dt) override;
+  void Touch(engine::Collider& other);
   void OnFrame(float dt) override;
   // Someone who will not talk now: staring at the player, or shocked.
   static bool Unwilling(const engine::Object& partner);
+
+  std::vector<engine::Ref<engine::Collider>> touching_;  // at the last step
 };

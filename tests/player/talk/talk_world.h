@@ -21,11 +21,7 @@ class TalkWorld : public PlayerWorld {
     VariableMgr::PlayerScript = player;
     VariableMgr::PlayerObj = &player->object();
     engine::Object& sensor = game.Create("TalkSensor", &player->object());
-    sensor.SetLayer(engine::Layers::kPeople);
     sensor.transform().SetLocalPosition({0, 1, 0});
-    auto& reach = sensor.AddComponent<engine::SphereCollider>();
-    reach.is_trigger = true;
-    reach.radius = 0.8f;
     talk = &sensor.AddComponent<PlayerTalk>();
     talk->ArrowObj = {"Arrow", engine::Vec3{0}, engine::kIdentity, [](engine::Object& o) {
                         o.game().Create("Label", &o).AddComponent<engine::ui::Text>();
