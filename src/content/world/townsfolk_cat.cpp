@@ -22,7 +22,7 @@ namespace content {
 
 namespace {
 
-constexpr engine::Vec3 kCatHome{-50, town::kGround, 2};  // on the yard's open paving
+constexpr engine::Vec3 kCatHome{-60, town::kGround, -24};  // in sight of where a day starts
 constexpr float kPi = 3.14159265f;
 constexpr float kMeowSeconds = 0.8f;
 constexpr float kTrotStepsPerUnit = 3.2f;  // bobs per unit walked: short legs
