@@ -39,6 +39,8 @@ class PlayerModel;
 class PlayerVision;
 class PlayerWeapon;
 class PoliceCar;
+class PlayerTalk;
+class TalkUI;
 
 class TPSPlayer final : public engine::Component, public engine::render::DrawPoseSource {
  public:
@@ -195,9 +197,9 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void AnimNageru_End();
   void AnimDokidoki_Start() { DokidokiF = true; }
   void AnimDokidoki_End();
-  // The talk lines play the player's voice; the partner answers once people
-  // can be talked to. The kiss, the call and the club have no voice.
-  void AnimKiss(std::string_view) {}
+  // The talk gestures play the player's voice line and put the partner into
+  // the matching state. The kiss, the call and the club have no voice.
+  void AnimKiss(std::string_view text);
   void AnimFollowMe();
   void AnimByeBye();
   void AnimOhayou();
@@ -244,6 +246,17 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void OnPush();
   // Both hands onto the grab's hand targets.
   void GrabIKPosition();
+  // ---- talk: the sensor that picks a partner, the talk panel, and the options
+  engine::Ref<PlayerTalk> playerTalk;
+  engine::Ref<TalkUI> talkui;
+  // Performs option `no` (0 to 3) for the partner's kind; false, with the talk
+  // left open, when that kind has no such option.
+  bool OnTalk(int no);
+  // Opens a talk with the prompted partner, as the Y button does; false when none opens.
+  bool OpenTalk();
+  // While a talk is open: `dir` turns to the partner; a partner gone ends the talk.
+  void TalkFacing(engine::Vec3& dir);
+  void CloseTalkPanel();
 
   // The blended pose between the last two physics steps, for drawing.
   engine::Mat4 BlendedWorldMatrix(float blend) const override;

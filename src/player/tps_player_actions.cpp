@@ -34,7 +34,10 @@ void PutWeponDown(TPSPlayer& player) {
 }  // namespace
 
 void TPSPlayer::OnJump_A() {
-  if (bTalkF) return;  // option 0 of the open talk
+  if (bTalkF) {
+    OnTalk(0);
+    return;
+  }
   if (IsCar()) {
     if (car) {
       car->OnJump();
@@ -65,7 +68,10 @@ void TPSPlayer::OnJump_A() {
 }
 
 void TPSPlayer::OnAttack_B() {
-  if (bTalkF) return;  // option 1 of the open talk
+  if (bTalkF) {
+    OnTalk(1);
+    return;
+  }
   if (IsCar()) {
     GetOffCar();
     return;
@@ -107,7 +113,11 @@ void TPSPlayer::OnAttack_B() {
 }
 
 void TPSPlayer::OnCrouch_X() {
-  if (bTalkF || IsCar()) return;  // talking: option 2 of the open talk
+  if (bTalkF) {
+    OnTalk(2);
+    return;
+  }
+  if (IsCar()) return;
   if (bCameraFlag) {
     OnScreenShot();
     return;
@@ -141,7 +151,10 @@ void TPSPlayer::OnAisatsu_Y() {
       if (Countdowncontrol::Instance) Countdowncontrol::Instance->incar = true;
       return;
     }
-  if (bTalkF) return;  // option 3 of the open talk
+  if (bTalkF) {
+    OnTalk(3);
+    return;
+  }
   if (DokidokiF || bPoolF) return;
   if (DressChangeF) {
     ChangeDress();
@@ -158,6 +171,7 @@ void TPSPlayer::OnAisatsu_Y() {
     return;
   }
   // Then a talk partner in reach is greeted, and a loaded incinerator is lit.
+  if (OpenTalk()) return;
   if (bSitF) {
     PutWeponDown(*this);
     if (IsPush()) OnRelease();

@@ -2,6 +2,10 @@
 // AoiAnimationEvent. The clip decides the moment: a seat is taken when the
 // body has turned to it, a drink acts when it reaches the mouth.
 
+#include "characters/people.h"
+#include "characters/town/cat_ai.h"
+#include "characters/town/club_leader_ai.h"
+#include "characters/town/npc_ai.h"
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/animation/animator.h"
@@ -11,6 +15,7 @@
 #include "player/body/big_mode.h"
 #include "player/camera/camera_mode.h"
 #include "player/reach/pick_point.h"
+#include "player/talk/player_talk.h"
 #include "player/tps_player.h"
 
 namespace {
@@ -20,6 +25,10 @@ constexpr float kBedDayLength = 1;
 constexpr float kBedNightLength = 0.5f;
 
 SoundMgr* Sounds() { return VariableMgr::soundMgr.get(); }
+
+engine::Object* TalkPartner(const TPSPlayer& player) {
+  return player.playerTalk ? player.playerTalk->GetTalkingObj() : nullptr;
+}
 
 }  // namespace
 
@@ -65,18 +74,50 @@ void TPSPlayer::AnimDokidoki_End() {
   if (anim) anim->SetBool("bDokidoki", false);
 }
 
+// The partner answers a gesture with every state of its own that matches.
 void TPSPlayer::AnimFollowMe() {
   if (SoundMgr* sounds = Sounds()) sounds->fllowMe(transform().position());
+  if (engine::Object* partner = TalkPartner(*this)) {
+    if (auto* student = partner->GetComponent<GirlAI>()) student->State_FollowMe();
+    if (auto* senior = partner->GetComponent<SenpaiAI>()) senior->State_FollowMe();
+    if (auto* cat = partner->GetComponent<CatAI>()) cat->State_FollowMe();
+  }
 }
 
 void TPSPlayer::AnimByeBye() {
   if (SoundMgr* sounds = Sounds()) sounds->bye(transform().position());
+  if (engine::Object* partner = TalkPartner(*this)) {
+    if (auto* student = partner->GetComponent<GirlAI>()) student->State_ByeBye();
+    if (auto* teacher = partner->GetComponent<SenseiAI>()) teacher->State_ByeBye();
+    if (auto* senior = partner->GetComponent<SenpaiAI>()) senior->State_ByeBye();
+    if (auto* cat = partner->GetComponent<CatAI>()) cat->State_ByeBye();
+    if (auto* leader = partner->GetComponent<ClubLeaderAI>()) leader->State_ByeBye();
+    if (auto* resident = partner->GetComponent<NpcAI>()) resident->State_ByeBye();
+  }
 }
 
 void TPSPlayer::AnimOhayou() {
   if (SoundMgr* sounds = Sounds()) sounds->ohayou(transform().position());
+  if (engine::Object* partner = TalkPartner(*this)) {
+    if (auto* student = partner->GetComponent<GirlAI>()) student->State_ToOhayou();
+    if (auto* teacher = partner->GetComponent<SenseiAI>()) teacher->State_ToOhayou();
+    if (auto* cat = partner->GetComponent<CatAI>()) cat->State_ToOhayou();
+    if (auto* resident = partner->GetComponent<NpcAI>()) resident->State_ToOhayou();
+  }
 }
 
 void TPSPlayer::AnimStop() {
   if (SoundMgr* sounds = Sounds()) sounds->stop(transform().position());
+  if (engine::Object* partner = TalkPartner(*this)) {
+    if (auto* student = partner->GetComponent<GirlAI>()) student->State_Stop();
+    if (auto* senior = partner->GetComponent<SenpaiAI>()) senior->State_Stop();
+    if (auto* cat = partner->GetComponent<CatAI>()) cat->State_Stop();
+  }
+}
+
+// The peck starts on the clip's "start"; its end is the senior's own business.
+void TPSPlayer::AnimKiss(std::string_view text) {
+  if (text != "start") return;
+  if (engine::Object* partner = TalkPartner(*this))
+    if (auto* senior = partner->GetComponent<SenpaiAI>()) senior->State_ToKiss();
 }

@@ -54,6 +54,7 @@ void TPSPlayer::OnPhysicsStep(float dt) {
   if (bCameraFlag) StudentLook();
   if (bDeadFlag) {
     Pad::ClearAxes();
+    CloseTalkPanel();
     return;
   }
   RememberPose();
@@ -131,6 +132,7 @@ void TPSPlayer::Move(float dt) {
     p = Sweep(p, dir * dt);
   }
   anim->SetFloat("rate", PlayerLocomotionRate(animstate.name, g_speed * engine::Length(m_velocity)));
+  TalkFacing(dir);
 
   if (WeponNo == kGun) {
     const float local_yaw = cameraObject ? cameraObject->transform().local_euler().y : 0;

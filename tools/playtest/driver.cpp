@@ -17,6 +17,9 @@
 #include "characters/people.h"
 #include "characters/police_mgr.h"
 #include "characters/student_mgr.h"
+#include "characters/town/cat_ai.h"
+#include "characters/town/club_leader_ai.h"
+#include "characters/town/npc_ai.h"
 #include "content/world/corpses.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
@@ -39,10 +42,12 @@
 #include "engine/weather/weather_system.h"
 #include "player/camera/orbit_cam.h"
 #include "player/reach/pick_point.h"
+#include "player/talk/player_talk.h"
 #include "player/tps_player.h"
 #include "player/vehicles/police_car.h"
 #include "player/weapons/item_wepon.h"
 #include "screens/award/countdown_control.h"
+#include "screens/talk/talk_ui.h"
 
 namespace playtest {
 
@@ -160,7 +165,8 @@ void Driver::Run(const Command& c) {
     auto& game = session_.game();
     if (engine::Object* spawner = game.Find("StudentMgr"))
       if (auto* mgr = spawner->GetComponent<StudentMgr>()) mgr->SetEnabled(false);
-    for (engine::Object* person : game.FindAllWithTag("Enemy")) game.Destroy(*person);
+    for (const char* tag : {"Enemy", "Senpai", "Neko"})
+      for (engine::Object* person : game.FindAllWithTag(tag)) game.Destroy(*person);
     Step();
   } else if (v == "weapon") {
     // Puts a weapon in the player's hand, as picking one up does.
@@ -622,11 +628,41 @@ void Driver::PeopleState(nlohmann::json& s) {
     if (engine_ai->GetNode() == AIEngine::Node::Goal) ++at_goal;
     people.push_back(std::move(person));
   }
+  const auto count = [this](const char* tag, auto* kind) {
+    int n = 0;
+    for (engine::Object* o : session_.game().FindAllWithTag(tag))
+      if (o->GetComponent<std::remove_pointer_t<decltype(kind)>>()) ++n;
+    return n;
+  };
   s["people"] = std::move(people);
   s["count"] = {{"student", students},
                 {"teacher", teachers},
-                {"corpse", static_cast<int>(session_.game().FindAllWithTag("doll").size())}};
+                {"corpse", static_cast<int>(session_.game().FindAllWithTag("doll").size())},
+                {"senior", count("Senpai", static_cast<SenpaiAI*>(nullptr))},
+                {"leader", count("Enemy", static_cast<ClubLeaderAI*>(nullptr))},
+                {"resident", count("Enemy", static_cast<NpcAI*>(nullptr))},
+                {"cat", count("Neko", static_cast<CatAI*>(nullptr))}};
+  TalkState(s);
   s["goal"] = at_goal;
+}
+
+// The talk: the partner with its kind and state, the open panel's kind, and
+// the senior and the cat, who are nowhere else in the state.
+void Driver::TalkState(nlohmann::json& s) {
+  const TPSPlayer* p = VariableMgr::PlayerScript.get();
+  const PlayerTalk* talk = p ? p->playerTalk.get() : nullptr;
+  nlohmann::json partner;
+  if (const engine::Object* o = talk ? talk->GetTalkingObj() : nullptr)
+    partner = {{"name", o->name()}, {"kind", talk->GetUIIndex()}, {"prompt", talk->IsArrowDisp()}};
+  s["talk"] = {{"partner", partner},
+               {"panel", p && p->talkui && p->talkui->IsActive() ? nlohmann::json(p->talkui->UIIndex)
+                                                                 : nlohmann::json()}};
+  if (const engine::Object* o = session_.game().FindWithTag("Senpai"))
+    if (const auto* senior = o->GetComponent<SenpaiAI>())
+      s["senior"] = {{"state", senior->state}, {"position", ToJson(o->transform().position())}};
+  if (const engine::Object* o = session_.game().FindWithTag("Neko"))
+    if (const auto* cat = o->GetComponent<CatAI>())
+      s["cat"] = {{"state", static_cast<int>(cat->state)}, {"position", ToJson(o->transform().position())}};
 }
 
 }  // namespace playtest

@@ -41,6 +41,7 @@ class Driver {
   nlohmann::json Find(const std::string& tag);
   nlohmann::json GameplayState();
   void PeopleState(nlohmann::json& s);
+  void TalkState(nlohmann::json& s);
   int AwardItemsOut();
 
   app::Session& session_;

@@ -9,6 +9,7 @@
 #include "characters/student_mgr.h"
 #include "content/wardrobe/wardrobe.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
@@ -32,6 +33,12 @@ engine::Template Person(const char* name, Kind kind,
             agent.height = kind == Kind::Girl ? 1.6f : 1.7f;
             agent.angular_speed = kTurnDegrees;
             o.AddComponent<AIEngine>();
+            // What the player's talk sensor and the doors' triggers touch; it stops nobody.
+            auto& reach = o.AddComponent<engine::CapsuleCollider>();
+            reach.is_trigger = true;
+            reach.radius = kAgentRadius;
+            reach.height = agent.height;
+            reach.center = {0, agent.height * 0.5f, 0};
             o.AddComponent<NpcModel>().ModelList = *bodies;
             if (kind == Kind::Teacher)
               o.AddComponent<SenseiAI>();

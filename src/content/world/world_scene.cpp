@@ -15,6 +15,7 @@
 #include "content/world/sky.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
+#include "content/world/townsfolk.h"
 #include "content/world/vehicles.h"
 #include "core/day/game_mgr.h"
 #include "core/props/object_mgr.h"
@@ -70,12 +71,14 @@ void BuildWorld(engine::Game& game) {
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
   PlaceCorpses(game);
+  BuildTownsfolk(game, spots);
   town::BuildClockDisplay(game);
   ParkVehicles(game);
   BuildAwards(game);
   auto& day = game.Create("GameMgr").AddComponent<GameMgr>();
   day.GameOverCanvas = &BuildGameOverScreen(game, day);
   BuildHud(game, game.Find("Canvas_Controls"), day.GameOverCanvas.get());
+  BuildTalk(game, *game.Find("Player")->GetComponent<TPSPlayer>(), *game.Find("Canvas_Controls"));
   day.ChaimuPos = &game.Create("Chaimu");
   day.ChaimuPos->transform().SetPosition({-57, 12, -38});
   day.Fadein = game.FindWithTag("MainCamera")->GetComponent<FadeinShader>();

@@ -7,6 +7,7 @@
 #include "engine/animation/skeleton.h"
 #include "player/animation/weapon_clips.h"
 #include "player/reach/reach_clips.h"
+#include "player/talk/talk_clips.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController() {
     for (const char* flag : {"bSit", "bBed", "bPickUp", "bPush", "bDokidoki", "bAttackFlag", "bSwim"})
       c->AddBool(flag);
     c->AddInt("WeponNo");
-    c->AddInt("ActionNo");
+    c->AddInt("ActionNo", -1);  // the player's talk gesture; -1 on everyone else's body
     for (const char* trigger : {"JumpTrigger", "CrouchTrigger", "SlashTrigger", "NageruTrigger"})
       c->AddTrigger(trigger);
 
@@ -76,6 +77,7 @@ std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController() {
 
     AddReachStates(*c, base);  // seats, beds, picking up and throwing
     AddWeaponStates(base);     // taking, riding and every attack
+    AddTalkGestures(*c, base);
     return c;
   }();
   return controller;
