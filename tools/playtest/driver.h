@@ -39,6 +39,7 @@ class Driver {
   nlohmann::json GameplayState();
   void PeopleState(nlohmann::json& s);
   int AwardItemsOut();
+  nlohmann::json ShotsInFlight();
 
   app::Session& session_;
   float frame_;

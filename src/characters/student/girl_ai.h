@@ -19,6 +19,9 @@ class NavMeshAgent;
 class Object;
 class Transform;
 }  // namespace engine
+namespace engine {
+class Collider;
+}
 class AIEngine;
 class NpcModel;
 class StudentChair;
@@ -133,7 +136,12 @@ class GirlAI final : public engine::Component {
   bool State_ToMorning();
   void SetAINormal();
 
+  // Reactions: what a student does on seeing an armed player, a body carried,
+  // the gun or a corpse.
+  void ShockBy(engine::Vec3 at, int no);
+
  private:
+  void OnTriggerEnter(engine::Collider& other) override;
   void OnFrame(float dt) override;
   void OnDestroy() override;
   bool OnMessage(std::string_view name, std::string_view argument) override;

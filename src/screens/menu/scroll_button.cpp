@@ -1,8 +1,11 @@
 #include "screens/menu/scroll_button.h"
 
+#include "characters/police_mgr.h"
+
 #include <fmt/format.h>
 
 #include "characters/people.h"
+#include "characters/police_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/save/save_manager.h"
@@ -185,8 +188,10 @@ void ScrollButton::OnClickPolice() {
 }
 
 void ScrollButton::OnPolice() {
-  // The dispatcher takes report slot 126 once the police are built.
   engine::Log("OnPolice");
+  PoliceMgr* police = VariableMgr::policeMgr.get();
+  engine::Object* player = VariableMgr::PlayerObj.get();
+  if (police && player) police->OnPolice(player->transform().position(), PoliceMgr::kPhoneSlot);
 }
 
 void ScrollButton::OnClickSave() {
@@ -210,7 +215,8 @@ void ScrollButton::OnClickBack() {
       Show(PhoneButton, true);
       Show(CameraButton, true);
       Show(SaveButton, SaveData::GameMode == 1);
-      Show(PoliceButton, true);
+      // While the player's own call has an officer out, there is no calling again.
+      Show(PoliceButton, !PoliceMgr::bFlag[PoliceMgr::kPhoneSlot]);
       TaskIndex = View::Home;
       break;
     case View::Home:
