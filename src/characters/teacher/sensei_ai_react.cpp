@@ -20,6 +20,7 @@ namespace {
 using State = SenseiAI::StateTypeSensei;
 constexpr int kPhoneItem = 1;
 constexpr float kBlowRadius = 0.35f;
+constexpr float kBlowReach = 0.45f;  // ahead of the hand
 constexpr float kBlowSeconds = 0.4f;
 
 // The hit volume of a strike: it follows the striking hand for a moment and
@@ -60,10 +61,12 @@ void SenseiAI::Strike() {
   engine::Object* hand = m_Weapon ? m_Weapon->RightHandTrans.get() : nullptr;
   const engine::Transform& from = hand ? hand->transform() : transform();
   engine::Object& blow = game().Create("BlowCollision");
-  blow.transform().SetPose(from.position(), from.rotation());
+  // Turned the way the teacher faces, so the volume reaches ahead of the hand as the swing does.
+  blow.transform().SetPose(from.position(), transform().rotation());
   auto& volume = blow.AddComponent<engine::SphereCollider>();
   volume.is_trigger = true;
   volume.radius = kBlowRadius;
+  volume.center = {0, 0, kBlowReach};
   auto& hit = blow.AddComponent<TeacherBlow>();
   hit.m_name = object().name();
   hit.pow = kBlowPower;

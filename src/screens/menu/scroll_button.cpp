@@ -77,7 +77,8 @@ void ScrollButton::OnStart() {
     }
   }
   if (SmartPhoneTrans) SmartPhoneTrans->anchored_position = {kRestX, kDownY};
-  // The police slot of the phone is never taken yet: no dispatcher keeps one.
+  // While the player's own call has an officer out, there is no calling again.
+  if (PoliceMgr::bFlag[PoliceMgr::kPhoneSlot]) Show(PoliceButton, false);
   if (SaveData::GameMode != 1) Show(SaveButton, false);
 }
 
