@@ -34,7 +34,9 @@ engine::Transform* KeisatsuAI::GetTransHead() const { return TransHead ? &TransH
 
 bool KeisatsuAI::IsAct() const { return state >= static_cast<int>(State::Talk); }
 
-void KeisatsuAI::OnCreate() {
+void KeisatsuAI::OnCreate() { Bind(); }
+
+void KeisatsuAI::Bind() {
   aiEngine = object().GetComponent<AIEngine>();
   nav = object().GetComponent<engine::NavMeshAgent>();
   if (!anim) anim = object().GetComponentInChildren<engine::Animator>();
@@ -56,7 +58,7 @@ void KeisatsuAI::OnDestroy() {
 void KeisatsuAI::SetShitaiPos(engine::Vec3 pos, int no) {
   state = static_cast<int>(State::Normal);
   LockPlayerFlag = false;
-  OnCreate();
+  Bind();
   if (WayPoint) {
     engine::Object& marker = game().Instantiate(WayPoint, transform().position(), engine::kIdentity);
     marker.transform().SetPosition(pos);

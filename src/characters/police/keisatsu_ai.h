@@ -81,6 +81,8 @@ class KeisatsuAI final : public engine::Component {
   void OnDestroy() override;
   bool OnMessage(std::string_view name, std::string_view argument) override;
 
+  // The node machine, the animator and the agent on the officer's object.
+  void Bind();
   void LockOn(float wind_up, float pause);
   bool Walk(StateTypeKeisatsu s, engine::Object* target);
   bool counted_ = false;

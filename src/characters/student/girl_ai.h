@@ -15,13 +15,11 @@
 
 namespace engine {
 class Animator;
+class Collider;
 class NavMeshAgent;
 class Object;
 class Transform;
 }  // namespace engine
-namespace engine {
-class Collider;
-}
 class AIEngine;
 class NpcModel;
 class StudentChair;

@@ -10,7 +10,6 @@
 #include "core/day/game_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
-#include "core/sound/sound_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
