@@ -135,8 +135,10 @@ class GirlAI final : public engine::Component {
   void SetAINormal();
 
   // Reactions: what a student does on seeing an armed player, a body carried,
-  // the gun or a corpse.
+  // the gun or a corpse, and where its head turns meanwhile.
   void ShockBy(engine::Vec3 at, int no);
+  void LookAt(engine::Animator& animator) const;
+  void WatchWithHead();
 
  private:
   void OnTriggerEnter(engine::Collider& other) override;

@@ -94,6 +94,8 @@ class SenseiAI final : public engine::Component {
   void PhoneAppear();
   void PhoneCall();
   bool ClipsRaise(std::string_view event) const;
+  // The head look while locked on the player or walking to a corpse.
+  void LookAt(engine::Animator& animator) const;
 
  private:
   void ReactFrame();

@@ -4,6 +4,7 @@
 
 #include "characters/ai/ai_engine.h"
 #include "characters/body/hand_items.h"
+#include "characters/body/npc_model.h"
 #include "characters/police/police_mgr.h"
 #include "characters/teacher/sensei_ai.h"
 #include "core/registry/variable_mgr.h"
@@ -44,7 +45,29 @@ class TeacherBlow final : public engine::Component {
   }
 };
 
+// On a teacher's body: each inverse-kinematics pass asks the teacher where to look.
+class SenseiHeadLook final : public engine::Component, public engine::AnimatorIK {
+ public:
+  engine::Ref<SenseiAI> teacher;
+  void OnAnimatorIK(engine::Animator& animator, int layer) override {
+    (void)layer;
+    if (teacher) teacher->LookAt(animator);
+  }
+};
+
 }  // namespace
+
+void SenseiAI::LookAt(engine::Animator& animator) const {
+  engine::Vec3 at;
+  if (LockPlayerFlag && VariableMgr::PlayerScript)
+    at = VariableMgr::PlayerScript->GetHeadPosition();
+  else if (state == static_cast<int>(State::ShitaiMove) && ai.ShitaiObj)
+    at = ai.ShitaiObj->transform().position();
+  else
+    return;
+  animator.SetLookAtWeight(1, 0.5f, 1, 0, 0.5f);
+  animator.SetLookAtPosition(at);
+}
 
 bool SenseiAI::ClipsRaise(std::string_view event) const {
   if (!anim) return false;
@@ -95,4 +118,9 @@ void SenseiAI::ReactFrame() {
   if (beat && !strike_beat_ && state == static_cast<int>(State::Fight) && !ClipsRaise("AttackAnimation"))
     Strike();
   strike_beat_ = beat;
+  // The look is asked for by the body, which a costume change may have replaced.
+  if (LockPlayerFlag || state == static_cast<int>(State::ShitaiMove))
+    if (engine::Object* body = m_NpcModel ? m_NpcModel->model.get() : nullptr;
+        body && !body->GetComponent<SenseiHeadLook>())
+      body->AddComponent<SenseiHeadLook>().teacher = this;
 }
