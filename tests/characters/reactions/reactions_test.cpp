@@ -70,6 +70,30 @@ TEST(StudentReactions, AShockedStudentRunsHomeAndReportsThere) {
   }
 }
 
+TEST(StudentReactions, TouchingACorpseShocksWithItsSlotAndPlace) {
+  PoliceScene scene;
+  engine::Object* o = scene.Bring(0);
+  ASSERT_TRUE(o);
+  o->transform().SetPosition({20, 0, 0});
+  auto& reach = o->AddComponent<engine::SphereCollider>();
+  reach.is_trigger = true;
+  engine::Object& doll = scene.game.Create("Doll");
+  doll.AddComponent<DollObj>().No = 33;
+  engine::Object& part = scene.game.Create("Chest", &doll);
+  part.SetTag("LookShitai");
+  part.transform().SetPosition({20, 0.3f, 3});
+  part.AddComponent<engine::BoxCollider>().size = {0.4f, 0.3f, 0.6f};
+  part.AddComponent<engine::RigidBody>().SetKinematic(true);
+  scene.Run(0.1f);
+  GirlAI& student = *o->GetComponent<GirlAI>();
+  EXPECT_FALSE(student.IsShock());
+  part.transform().SetPosition({20, 0.3f, 0.2f});
+  scene.Run(0.1f);
+  EXPECT_TRUE(student.IsShock());
+  EXPECT_EQ(student.ai.ShitaiNo, 33);
+  EXPECT_EQ(student.ai.ShitaiPos, Vec3(20, 0.3f, 0.2f));
+}
+
 TEST(TeacherReactions, TheBlowFellsThePlayerButNeverOneBearingTheStrikersName) {
   for (const bool same_name : {false, true}) {
     PoliceScene scene;
