@@ -24,8 +24,10 @@ constexpr float kProvokedWindUp = 2, kProvokedPause = 0.5f;
 
 engine::Object* Post() { return VariableMgr::posmgr ? VariableMgr::posmgr->GetPoliceObj() : nullptr; }
 
+// A fallen player threatens nobody, whatever is still in the hand.
 bool Threatening(const TPSPlayer& player) {
-  return player.IsBlood() || player.IsGrabWepon() || player.IsGrabGun() || player.IsGrabHuman();
+  return !player.IsDead() &&
+         (player.IsBlood() || player.IsGrabWepon() || player.IsGrabGun() || player.IsGrabHuman());
 }
 
 }  // namespace
