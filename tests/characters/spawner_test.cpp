@@ -17,11 +17,14 @@ TEST(StudentMgr, OneSlotEveryTwentyFourthOfASecondAndAWholeSecondForOneAtHome) {
 TEST(StudentMgr, AnAlertHoldsThePassAndHourSevenStartsItOver) {
   PeopleScene scene;
   scene.spawner.index = 40;
-  PoliceMgr::AlertSeconds = 30;
+  scene.Run(1 / 60.f);  // the dispatcher's start clears the alert
+  PoliceMgr::DiscoveryTime = 30;
+  PoliceMgr::PoliceCount = 1;  // an officer out keeps the alert running
   scene.weather().SetClock(7, 30);
   scene.Run(0.5f);
   EXPECT_EQ(scene.spawner.index, 40) << "no slot, no restart during an alert";
-  PoliceMgr::AlertSeconds = 0;
+  PoliceMgr::DiscoveryTime = 0;
+  PoliceMgr::PoliceCount = 0;
   scene.Run(0.5f);
   EXPECT_EQ(scene.spawner.index, 0);
   EXPECT_EQ(scene.game.FindAllWithTag("Enemy").size(), 0u) << "hour 7 creates nobody";

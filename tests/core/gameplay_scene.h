@@ -64,7 +64,7 @@ struct GameplayScene {
     engine::SetLogEcho(false);
     engine::ClearRecentLogLines();
     EditCanvas::bTimeFaster = false;
-    PoliceMgr::AlertSeconds = 0;
+    PoliceMgr::DiscoveryTime = 0;
     game.RegisterScene("title", [](engine::Game&) {});
     game.RegisterScene("gameplay", [this, options](engine::Game& g) { Build(g, options); });
     game.LoadSceneNow("gameplay");

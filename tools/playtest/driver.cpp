@@ -15,6 +15,8 @@
 
 #include "characters/ai/ai_engine.h"
 #include "characters/people.h"
+#include "characters/police/keisatsu_ai.h"
+#include "characters/police/police_bullet.h"
 #include "characters/police_mgr.h"
 #include "characters/student_mgr.h"
 #include "characters/town/cat_ai.h"
@@ -533,6 +535,14 @@ int Driver::AwardItemsOut() {
   return n;
 }
 
+// The officers' shots now flying, where they are.
+nlohmann::json Driver::ShotsInFlight() {
+  nlohmann::json shots = nlohmann::json::array();
+  for (const PoliceBullet* shot : session_.game().FindObjectsOfType<PoliceBullet>())
+    shots.push_back(ToJson(shot->transform().position()));
+  return shots;
+}
+
 nlohmann::json Driver::GameplayState() {
   nlohmann::json s;
   const auto& weather = *VariableMgr::weatherScript;
@@ -541,7 +551,7 @@ nlohmann::json Driver::GameplayState() {
   s["phase"] = std::string(GameMgr::StateName(GameMgr::state));
   s["task"] = GameMgr::TaskIndex;
   s["weather"] = std::string(weather.weather_name());
-  s["alert"] = PoliceMgr::AlertSeconds;
+  s["alert"] = PoliceMgr::DiscoveryTime;
   if (const Countdowncontrol* award = Countdowncontrol::Instance.get())
     s["award"] = {{"seconds", award->gametime},
                   {"incar", award->incar},
@@ -589,6 +599,7 @@ constexpr const char* kStudentStates[] = {
 constexpr const char* kTeacherStates[] = {"Normal", "GotoStaffRoom", "GotoClassRoom", "GoHome",
                                           "Eat",    "Talk",          "Hello",         "ByeBye",
                                           "Fight",  "Phone",         "ShitaiMove"};
+constexpr const char* kOfficerStates[] = {"Normal", "GotoSchool", "GotoHome", "Talk", "ByeBye", "Fight"};
 constexpr const char* kNodes[] = {"Normal", "GotoMove", "Reaction", "Follow", "Chase", "Stop", "Goal"};
 
 template <size_t N>
@@ -601,7 +612,7 @@ std::string NameOf(const char* const (&names)[N], int value) {
 // Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
 void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json people = nlohmann::json::array();
-  int students = 0, teachers = 0, at_goal = 0;
+  int students = 0, teachers = 0, officers = 0, at_goal = 0;
   for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
     const auto* engine_ai = o->GetComponent<AIEngine>();
     if (!engine_ai) continue;
@@ -622,6 +633,12 @@ void Driver::PeopleState(nlohmann::json& s) {
                      {"slot", teacher->m_Index},
                      {"state", NameOf(kTeacherStates, teacher->state)}});
       ++teachers;
+    } else if (const auto* officer = o->GetComponent<KeisatsuAI>()) {
+      person.update({{"kind", "officer"},
+                     {"slot", officer->GetShitaiNo()},
+                     {"state", NameOf(kOfficerStates, officer->state)},
+                     {"locked", officer->LockPlayerFlag}});
+      ++officers;
     } else {
       continue;
     }
@@ -637,12 +654,14 @@ void Driver::PeopleState(nlohmann::json& s) {
   s["people"] = std::move(people);
   s["count"] = {{"student", students},
                 {"teacher", teachers},
+                {"officer", officers},
                 {"corpse", static_cast<int>(session_.game().FindAllWithTag("doll").size())},
                 {"senior", count("Senpai", static_cast<SenpaiAI*>(nullptr))},
                 {"leader", count("Enemy", static_cast<ClubLeaderAI*>(nullptr))},
                 {"resident", count("Enemy", static_cast<NpcAI*>(nullptr))},
                 {"cat", count("Neko", static_cast<CatAI*>(nullptr))}};
   TalkState(s);
+  s["shots"] = ShotsInFlight();
   s["goal"] = at_goal;
 }
 

@@ -43,6 +43,7 @@ class Driver {
   void PeopleState(nlohmann::json& s);
   void TalkState(nlohmann::json& s);
   int AwardItemsOut();
+  nlohmann::json ShotsInFlight();
 
   app::Session& session_;
   float frame_;

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animator;
+class Collider;
 class NavMeshAgent;
 class Object;
 class Transform;
@@ -133,7 +134,14 @@ class GirlAI final : public engine::Component {
   bool State_ToMorning();
   void SetAINormal();
 
+  // Reactions: what a student does on seeing an armed player, a body carried,
+  // the gun or a corpse, and where its head turns meanwhile.
+  void ShockBy(engine::Vec3 at, int no);
+  void LookAt(engine::Animator& animator) const;
+  void WatchWithHead();
+
  private:
+  void OnTriggerEnter(engine::Collider& other) override;
   void OnFrame(float dt) override;
   void OnDestroy() override;
   bool OnMessage(std::string_view name, std::string_view argument) override;

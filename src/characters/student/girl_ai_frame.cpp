@@ -1,4 +1,5 @@
 // A student's frame: home, reactions, the schedule by phase, then the work of its state.
+// The reactions themselves are in girl_ai_react.cpp.
 #include "characters/ai/ai_engine.h"
 #include "characters/ai/anim_params.h"
 #include "characters/body/hand_items.h"
@@ -52,25 +53,6 @@ void GirlAI::ReachHome() {
   people_record::SetHome(m_Index, true);
   // The removal waits for the end of the frame, so the rest of this frame still runs.
   game().Destroy(object());
-}
-
-void GirlAI::Reactions() {
-  TPSPlayer* player = VariableMgr::PlayerScript.get();
-  engine::Transform* head = GetTransHead();
-  if (!player || !head) return;
-  if (!LockPlayerFlag && player->IsGrabWepon() && ai.IsLockPlayer(*head, kPlayerEye)) State_LockPlayer();
-  if (ai.IsLockShitai(*head, kCorpseEye)) {
-    State_Shock();
-    ShockFlag = true;
-    LockPlayerFlag = false;
-  }
-  if ((player->IsGrabHuman() || player->IsGrabGun()) && ai.IsLockPlayer(*head, kPlayerEye)) {
-    ai.ShitaiPos = player->transform().position();
-    ai.ShitaiNo = kWitnessSlot;
-    State_Shock();
-    ShockFlag = true;
-    LockPlayerFlag = false;
-  }
 }
 
 void GirlAI::Schedule() {

@@ -10,7 +10,6 @@
 #include "core/day/game_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
-#include "core/sound/sound_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -23,7 +22,6 @@ namespace {
 
 using State = SenseiAI::StateTypeSensei;
 using Phase = GameMgr::State;
-constexpr int kPhoneItem = 1;
 
 bool Is(int state, State s) { return state == static_cast<int>(s); }
 PositionMgr* Spots() { return VariableMgr::posmgr.get(); }
@@ -167,6 +165,7 @@ bool SenseiAI::State_Phone() {
   if (aiEngine) aiEngine->SetNode(AIEngine::Node::Reaction);
   anim_params::SetTrigger(anim.get(), "PhoneTrigger");
   Invoke(&SenseiAI::SetAINormal, kPhoneSeconds);
+  PhoneWithoutClip();
   state = static_cast<int>(State::Phone);
   return true;
 }
@@ -183,6 +182,7 @@ void SenseiAI::OnFrame(float dt) {
     return;
   }
   ai.Cal(transform());
+  ReactFrame();
   TPSPlayer* player = VariableMgr::PlayerScript.get();
   engine::Transform* head = GetTransHead();
   if (player && head &&
@@ -251,13 +251,11 @@ void SenseiAI::OnDestroy() {
 
 bool SenseiAI::OnMessage(std::string_view name, std::string_view argument) {
   if (name == "PhoneAppearAnimation") {
-    if (m_Weapon) m_Weapon->Create(kPhoneItem);
+    PhoneAppear();
   } else if (name == "AnimationPhone") {
-    if (PoliceMgr* police = VariableMgr::policeMgr.get()) police->OnPolice(transform().position(), m_Index);
-    if (m_Weapon) m_Weapon->Create(0);
+    PhoneCall();
   } else if (name == "AttackAnimation") {
-    if (argument == "start")
-      if (SoundMgr* sounds = VariableMgr::soundMgr.get()) sounds->attack(transform().position());
+    if (argument == "start") Strike();
   } else if (name == "SetAINormal") {
     SetAINormal();
   } else if (name != "ByeByeAnimation" && name != "OhayouAnimation" && name != "AnimAttackStart") {

@@ -84,7 +84,24 @@ class SenseiAI final : public engine::Component {
   bool State_Fight();
   bool State_Phone();
 
+  // Reactions: the blow of a fight and the call to the police. The clips raise
+  // them by their events; a body whose clips carry none gets them on a beat
+  // the teacher keeps itself.
+  static constexpr float kBlowPower = 1;
+  static constexpr float kPhoneOutSeconds = 1;   // the phone comes out
+  static constexpr float kPhoneCallSeconds = 3;  // the call is made
+  void Strike();
+  void PhoneAppear();
+  void PhoneCall();
+  bool ClipsRaise(std::string_view event) const;
+  // The head look while locked on the player or walking to a corpse.
+  void LookAt(engine::Animator& animator) const;
+
  private:
+  void ReactFrame();
+  void PhoneWithoutClip();
+  bool strike_beat_ = false;  // the node machine's strike counters stood at 0 last frame
+
   void OnFrame(float dt) override;
   void OnDestroy() override;
   void OnTriggerEnter(engine::Collider& other) override;

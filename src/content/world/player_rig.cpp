@@ -165,6 +165,7 @@ void BuildPlayerRig(engine::Game& game, engine::Object& player, engine::Object& 
 
   engine::Object& look = game.Create("LookCollider", &player);
   look.SetLayer(Layers::kPlayerLook);
+  look.SetTag("LookPlayer");  // what people's sight rays look for
   auto& look_capsule = look.AddComponent<engine::CapsuleCollider>();
   look_capsule.is_trigger = true;
 

@@ -12,6 +12,7 @@
 #include "content/world/hud.h"
 #include "content/world/people.h"
 #include "content/world/player_rig.h"
+#include "content/world/police.h"
 #include "content/world/sky.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
@@ -68,7 +69,7 @@ void BuildWorld(engine::Game& game) {
   auto& sounds = game.Create("SoundMgr").AddComponent<SoundMgr>();
   if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
-  game.Create("PoliceMgr").AddComponent<PoliceMgr>();
+  BuildPolice(game, game.Create("PoliceMgr").AddComponent<PoliceMgr>(), spots);
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
   PlaceCorpses(game);
   BuildTownsfolk(game, spots);

@@ -1,8 +1,11 @@
 #include "screens/menu/scroll_button.h"
 
+#include "characters/police_mgr.h"
+
 #include <fmt/format.h>
 
 #include "characters/people.h"
+#include "characters/police_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/save/save_manager.h"
@@ -74,7 +77,8 @@ void ScrollButton::OnStart() {
     }
   }
   if (SmartPhoneTrans) SmartPhoneTrans->anchored_position = {kRestX, kDownY};
-  // The police slot of the phone is never taken yet: no dispatcher keeps one.
+  // While the player's own call has an officer out, there is no calling again.
+  if (PoliceMgr::bFlag[PoliceMgr::kPhoneSlot]) Show(PoliceButton, false);
   if (SaveData::GameMode != 1) Show(SaveButton, false);
 }
 
@@ -185,8 +189,10 @@ void ScrollButton::OnClickPolice() {
 }
 
 void ScrollButton::OnPolice() {
-  // The dispatcher takes report slot 126 once the police are built.
   engine::Log("OnPolice");
+  PoliceMgr* police = VariableMgr::policeMgr.get();
+  engine::Object* player = VariableMgr::PlayerObj.get();
+  if (police && player) police->OnPolice(player->transform().position(), PoliceMgr::kPhoneSlot);
 }
 
 void ScrollButton::OnClickSave() {
@@ -210,7 +216,8 @@ void ScrollButton::OnClickBack() {
       Show(PhoneButton, true);
       Show(CameraButton, true);
       Show(SaveButton, SaveData::GameMode == 1);
-      Show(PoliceButton, true);
+      // While the player's own call has an officer out, there is no calling again.
+      Show(PoliceButton, !PoliceMgr::bFlag[PoliceMgr::kPhoneSlot]);
       TaskIndex = View::Home;
       break;
     case View::Home:

@@ -117,7 +117,7 @@ TEST(DayClock, AnAlertKeepsItsMusicAndChangeTimeReappliesTheSamePhase) {
   scene.Run(0.6f);
   ASSERT_EQ(GameMgr::state, State::Lesson1);
   scene.music().Play(Define::BGM_NAME_BATTLE);
-  PoliceMgr::AlertSeconds = 120;
+  PoliceMgr::DiscoveryTime = 120;
   scene.weather().day_length = 99;
   engine::ClearRecentLogLines();
   VariableMgr::gameMgr->ChangeTime();

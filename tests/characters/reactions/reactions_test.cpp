@@ -1,0 +1,130 @@
+#include "../police/police_fixture.h"
+#include "characters/body/hand_items.h"
+
+namespace police_test {
+namespace {
+
+using Girl = GirlAI::StateType;
+using Teacher = SenseiAI::StateTypeSensei;
+
+// A person brought in by the spawner, standing `distance` before the player and facing it.
+template <class T>
+T& Facing(PoliceScene& scene, int slot, float distance) {
+  engine::Object* o = scene.Bring(slot);
+  EXPECT_TRUE(o);
+  o->transform().SetPose({0, 0, -distance}, engine::kIdentity);
+  engine::Object& head = scene.game.Create("Head", o);
+  head.transform().SetLocalPosition({0, 1.5f, 0});
+  T& rules = *o->GetComponent<T>();
+  rules.TransHead = &head;
+  return rules;
+}
+
+TEST(StudentReactions, AnArmedPlayerIsStaredAtAndTheGunShocks) {
+  const struct {
+    int weapon;
+    Girl state;
+    bool shocked;
+  } cases[] = {{0, Girl::Normal, false}, {3, Girl::LockPlayer, false}, {12, Girl::Shock, true}};
+  for (const auto& c : cases) {
+    PoliceScene scene;
+    GirlAI& student = Facing<GirlAI>(scene, 0, 10);
+    scene.player().WeponNo = c.weapon;
+    scene.Run(2 / 60.f);
+    EXPECT_EQ(student.GetState(), c.state) << "weapon " << c.weapon;
+    EXPECT_EQ(student.IsShock(), c.shocked);
+    EXPECT_EQ(student.IsLook(), c.state == Girl::LockPlayer);
+    if (c.shocked) {
+      EXPECT_EQ(student.ai.ShitaiNo, PoliceMgr::kWitnessSlot);
+      EXPECT_EQ(student.ai.ShitaiPos, Vec3(0));
+    }
+  }
+}
+
+TEST(StudentReactions, AShockedStudentRunsHomeAndReportsThere) {
+  const struct {
+    int slot;
+    bool alert_on;
+    std::string_view music;
+  } cases[] = {{42, false, Define::BGM_NAME_PANIC}, {PoliceMgr::kWitnessSlot, true, Define::BGM_NAME_BATTLE}};
+  for (const auto& c : cases) {
+    PoliceScene scene;
+    engine::Object* o = scene.Bring(0);
+    ASSERT_TRUE(o);
+    GirlAI& student = *o->GetComponent<GirlAI>();
+    if (c.alert_on) {
+      PoliceMgr::PoliceCount = 1;
+      scene.police.OnDiscoveryPolice();
+    }
+    student.ShockBy({3, 0, 3}, c.slot);
+    EXPECT_EQ(scene.music().heard_clip(), c.music) << "the shock's music waits for no alert";
+    scene.Run(4.1f);
+    EXPECT_EQ(student.GetState(), Girl::GoHome) << "the run home";
+    EXPECT_TRUE(scene.Officers().empty()) << "no report on the way";
+    o->transform().SetPosition(scene.spots.AppearObj(0)->transform().position());
+    scene.Run(0.1f);
+    EXPECT_FALSE(scene.game.FindObjectOfType<GirlAI>());
+    ASSERT_EQ(scene.Officers().size(), 1u);
+    EXPECT_EQ(scene.Officers()[0]->GetShitaiNo(), c.slot);
+    EXPECT_EQ(scene.Officers()[0]->ShitaiPosObj->transform().position(), Vec3(3, 0, 3));
+  }
+}
+
+TEST(StudentReactions, TouchingACorpseShocksWithItsSlotAndPlace) {
+  PoliceScene scene;
+  engine::Object* o = scene.Bring(0);
+  ASSERT_TRUE(o);
+  o->transform().SetPosition({20, 0, 0});
+  auto& reach = o->AddComponent<engine::SphereCollider>();
+  reach.is_trigger = true;
+  engine::Object& doll = scene.game.Create("Doll");
+  doll.AddComponent<DollObj>().No = 33;
+  engine::Object& part = scene.game.Create("Chest", &doll);
+  part.SetTag("LookShitai");
+  part.transform().SetPosition({20, 0.3f, 3});
+  part.AddComponent<engine::BoxCollider>().size = {0.4f, 0.3f, 0.6f};
+  part.AddComponent<engine::RigidBody>().SetKinematic(true);
+  scene.Run(0.1f);
+  GirlAI& student = *o->GetComponent<GirlAI>();
+  EXPECT_FALSE(student.IsShock());
+  part.transform().SetPosition({20, 0.3f, 0.2f});
+  scene.Run(0.1f);
+  EXPECT_TRUE(student.IsShock());
+  EXPECT_EQ(student.ai.ShitaiNo, 33);
+  EXPECT_EQ(student.ai.ShitaiPos, Vec3(20, 0.3f, 0.2f));
+}
+
+TEST(TeacherReactions, TheBlowFellsThePlayerButNeverOneBearingTheStrikersName) {
+  for (const bool same_name : {false, true}) {
+    PoliceScene scene;
+    VariableMgr::StudentDataList[101].GenderNo = 2;
+    SenseiAI& teacher = Facing<SenseiAI>(scene, 101, 0.3f);
+    auto& hands = teacher.object().AddComponent<SenseiWeapon>();
+    hands.RightHandTrans = teacher.TransHead;  // the blow starts at head height
+    teacher.m_Weapon = &hands;
+    if (same_name) VariableMgr::PlayerObj->SetName(teacher.object().name());
+    teacher.Strike();
+    scene.Run(0.1f);
+    EXPECT_EQ(scene.player().IsDead(), !same_name);
+    scene.Run(0.4f);
+    EXPECT_FALSE(scene.game.Find("BlowCollision")) << "the volume lasts 0.4 s";
+  }
+}
+
+TEST(TeacherReactions, APhoneCallWithoutItsClipStillReportsTheTeachersPlaceAndSlot) {
+  PoliceScene scene;
+  VariableMgr::StudentDataList[101].GenderNo = 2;
+  SenseiAI& teacher = Facing<SenseiAI>(scene, 101, 20);
+  EXPECT_TRUE(teacher.State_Phone());
+  scene.Run(SenseiAI::kPhoneCallSeconds - 0.1f);
+  EXPECT_TRUE(scene.Officers().empty());
+  scene.Run(0.2f);
+  ASSERT_EQ(scene.Officers().size(), 1u);
+  EXPECT_EQ(scene.Officers()[0]->GetShitaiNo(), 101);
+  EXPECT_EQ(scene.Officers()[0]->ShitaiPosObj->transform().position(), Vec3(0, 0, -20));
+  scene.Run(SenseiAI::kPhoneSeconds - SenseiAI::kPhoneCallSeconds);
+  EXPECT_NE(teacher.state, static_cast<int>(Teacher::Phone)) << "the call is over after 10 s";
+}
+
+}  // namespace
+}  // namespace police_test
