@@ -5,6 +5,7 @@
 #include "characters/position_mgr.h"
 #include "characters/student_mgr.h"
 #include "content/props.h"
+#include "content/world/club_ball.h"
 #include "content/world/game_over_screen.h"
 #include "content/world/hud.h"
 #include "content/world/people.h"
@@ -67,6 +68,7 @@ void BuildWorld(engine::Game& game) {
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
+  BuildClubBall(game);
   town::BuildClockDisplay(game);
   ParkVehicles(game);
   BuildAwards(game);
