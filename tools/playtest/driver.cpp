@@ -15,7 +15,9 @@
 #include "characters/ai/ai_engine.h"
 #include "characters/people.h"
 #include "characters/police_mgr.h"
+#include "characters/student/girl_ai_club.h"
 #include "characters/student_mgr.h"
+#include "engine/animation/animator.h"
 #include "core/day/game_mgr.h"
 #include "core/language/language_manager.h"
 #include "core/registry/variable_mgr.h"
@@ -523,6 +525,7 @@ std::string NameOf(const char* const (&names)[N], int value) {
 // Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
 void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json people = nlohmann::json::array();
+  nlohmann::json anims = nlohmann::json::object();
   int students = 0, teachers = 0, at_goal = 0;
   for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
     const auto* engine_ai = o->GetComponent<AIEngine>();
@@ -534,23 +537,36 @@ void Driver::PeopleState(nlohmann::json& s) {
       person["agent"] = {{"path", agent->HasPath()},   {"arrived", agent->arrived()},
                          {"speed", agent->speed},      {"left", agent->remaining_distance()},
                          {"crowd", agent->in_crowd()}, {"avoiding", agent->avoiding()}};
+    const engine::Animator* anim = nullptr;
     if (const auto* student = o->GetComponent<GirlAI>()) {
       person.update({{"kind", "student"},
                      {"slot", student->m_Index},
+                     {"club", student->ClubNo},
                      {"state", NameOf(kStudentStates, student->state)}});
+      anim = student->anim.get();
       ++students;
     } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
       person.update({{"kind", "teacher"},
                      {"slot", teacher->m_Index},
                      {"state", NameOf(kTeacherStates, teacher->state)}});
+      anim = teacher->anim.get();
       ++teachers;
     } else {
       continue;
     }
     if (engine_ai->GetNode() == AIEngine::Node::Goal) ++at_goal;
+    if (anim) {
+      const std::string playing = anim->GetCurrentState().name;
+      person["anim"] = playing;
+      anims[playing] = anims.value(playing, 0) + 1;
+    }
     people.push_back(std::move(person));
   }
   s["people"] = std::move(people);
+  // How many people play each animation state: "chat0", "sit1", "club9", "swim"...
+  s["anims"] = std::move(anims);
+  if (const ClubBall* ball = ClubBall::InPlay())
+    s["club_ball"] = {{"position", ToJson(ball->position())}, {"kicks", ball->kicks}, {"goals", ball->goals_scored}};
   s["count"] = {{"student", students}, {"teacher", teachers}};
   s["goal"] = at_goal;
 }

@@ -29,6 +29,7 @@ class ClubBall final : public engine::Component {
   float bounds = 40;       // farther than this from the centre spot, the ball is lost
   std::vector<Goal> goals;
   int goals_scored = 0;
+  int kicks = 0;
   engine::Ref<GirlAI> chaser;  // the member on the way to it; others wait
 
   // The ball in play in this scene, if any.

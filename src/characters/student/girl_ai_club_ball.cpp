@@ -54,6 +54,7 @@ void ClubBall::KickToward(engine::Vec3 at) {
   // Drag takes speed off in proportion to it, so a roll of v covers v / drag.
   const float drag = std::max(body_->drag, 0.1f);
   const float kick = std::clamp(distance * drag + 0.5f, kSoftestKick, kFastestKick);
+  ++kicks;
   body_->WakeUp();
   body_->SetVelocity(way / distance * kick + engine::Vec3{0, 0.6f, 0});
 }
