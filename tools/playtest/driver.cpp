@@ -17,12 +17,12 @@
 #include "characters/police_mgr.h"
 #include "characters/student/girl_ai_club.h"
 #include "characters/student_mgr.h"
-#include "engine/animation/animator.h"
 #include "core/day/game_mgr.h"
 #include "core/language/language_manager.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/bgm_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
@@ -566,7 +566,8 @@ void Driver::PeopleState(nlohmann::json& s) {
   // How many people play each animation state: "chat0", "sit1", "club9", "swim"...
   s["anims"] = std::move(anims);
   if (const ClubBall* ball = ClubBall::InPlay())
-    s["club_ball"] = {{"position", ToJson(ball->position())}, {"kicks", ball->kicks}, {"goals", ball->goals_scored}};
+    s["club_ball"] = {
+        {"position", ToJson(ball->position())}, {"kicks", ball->kicks}, {"goals", ball->goals_scored}};
   s["count"] = {{"student", students}, {"teacher", teachers}};
   s["goal"] = at_goal;
 }

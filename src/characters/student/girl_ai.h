@@ -161,4 +161,5 @@ class GirlAI final : public engine::Component {
   bool swimming_ = false;
   float lane_ = 0;  // units swum along the lane, there and back
   engine::Vec3 kick_aim_{0};
+  bool kick_pending_ = false;  // an aim is chosen and the kick is under way
 };

@@ -14,8 +14,9 @@ class RigidBody;
 }
 class GirlAI;
 
-// The football club's ball: a body that rolls, knows the pitch's goals, and is
-// put back on the centre spot after a goal or when it leaves the pitch.
+// The football club's ball: it rolls over the ground where it is kicked,
+// knows the pitch's goals, and is put back on the centre spot after a goal or
+// when it leaves the pitch. It moves its own body, which others bump into.
 class ClubBall final : public engine::Component {
  public:
   struct Goal {
@@ -25,8 +26,9 @@ class ClubBall final : public engine::Component {
 
   static constexpr float kBackOnSpotSeconds = 1.5f;
 
-  engine::Vec3 centre{0};  // the centre spot
-  float bounds = 40;       // farther than this from the centre spot, the ball is lost
+  engine::Vec3 centre{0};  // the centre spot, where it rests on the ground
+  float radius = 0.11f;
+  float bounds = 40;  // farther than this from the centre spot, the ball is lost
   std::vector<Goal> goals;
   int goals_scored = 0;
   int kicks = 0;
@@ -47,9 +49,11 @@ class ClubBall final : public engine::Component {
  private:
   void OnCreate() override;
   void OnPhysicsStep(float dt) override;
+  void Roll(float dt);
 
   engine::Ref<engine::RigidBody> body_;
-  bool scored_ = false;  // a goal waits for the ball to go back on the spot
+  engine::Vec3 velocity_{0};  // over the ground
+  bool scored_ = false;       // a goal waits for the ball to go back on the spot
 };
 
 namespace club_play {

@@ -13,9 +13,10 @@
 
 namespace {
 
-constexpr float kFastestKick = 15;
+constexpr float kFastestKick = 18;
 constexpr float kSoftestKick = 2;
-constexpr float kFallBelow = 3;  // under the pitch by this much, the ball fell off it
+constexpr float kGrassDeceleration = 2.5f;  // units a second, each second
+constexpr float kFallBelow = 3;             // under the pitch by this much, the ball fell off it
 
 engine::Ref<ClubBall>& Current() {
   static engine::Ref<ClubBall> ball;
@@ -43,20 +44,17 @@ void ClubBall::OnCreate() {
 
 engine::Vec3 ClubBall::position() const { return transform().position(); }
 
-float ClubBall::speed() const { return body_ ? engine::Length(body_->velocity()) : 0.0f; }
+float ClubBall::speed() const { return engine::Length(velocity_); }
 
 void ClubBall::KickToward(engine::Vec3 at) {
-  if (!body_) return;
   engine::Vec3 way = at - position();
   way.y = 0;
   const float distance = engine::Length(way);
   if (distance < 1e-3f) return;
-  // Drag takes speed off in proportion to it, so a roll of v covers v / drag.
-  const float drag = std::max(body_->drag, 0.1f);
-  const float kick = std::clamp(distance * drag + 0.5f, kSoftestKick, kFastestKick);
+  // The grass takes speed off evenly, so a roll of v covers v² / 2a.
+  const float kick = std::clamp(std::sqrt(2 * kGrassDeceleration * distance), kSoftestKick, kFastestKick);
   ++kicks;
-  body_->WakeUp();
-  body_->SetVelocity(way / distance * kick + engine::Vec3{0, 0.6f, 0});
+  velocity_ = way / distance * kick;
 }
 
 bool ClubBall::Claim(GirlAI& member) {
@@ -72,16 +70,15 @@ void ClubBall::Release(const GirlAI& member) {
 void ClubBall::BackOnSpot() {
   scored_ = false;
   chaser.reset();
-  if (body_) {
+  velocity_ = engine::Vec3{0};
+  if (body_)
     body_->Warp(centre);
-    body_->SetVelocity(engine::Vec3{0});
-    body_->SetAngularVelocity(engine::Vec3{0});
-  } else {
+  else
     transform().SetPosition(centre);
-  }
 }
 
-void ClubBall::OnPhysicsStep(float) {
+void ClubBall::OnPhysicsStep(float dt) {
+  Roll(dt);
   if (scored_) return;
   const engine::Vec3 at = position();
   for (const Goal& g : goals)
@@ -94,6 +91,23 @@ void ClubBall::OnPhysicsStep(float) {
     }
   engine::Vec3 off = at - centre;
   if (off.y < -kFallBelow || std::hypot(off.x, off.z) > bounds) BackOnSpot();
+}
+
+// The ball moves itself over the ground, turning as it rolls; the grass slows it evenly.
+void ClubBall::Roll(float dt) {
+  const float speed_now = speed();
+  if (speed_now <= 0) return;
+  const float step = speed_now * dt;
+  const engine::Vec3 at = position() + velocity_ * dt;
+  const engine::Vec3 axis = engine::Cross(engine::kUp, velocity_ / speed_now);
+  const engine::Quat turned = engine::AngleAxis(glm::degrees(step / radius), axis) * transform().rotation();
+  if (body_) {
+    body_->MovePosition(at);
+    body_->MoveRotation(turned);
+  } else {
+    transform().SetPose(at, turned);
+  }
+  velocity_ *= std::max(0.0f, speed_now - kGrassDeceleration * dt) / speed_now;
 }
 
 namespace club_play {

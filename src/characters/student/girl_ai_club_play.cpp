@@ -20,11 +20,11 @@ using engine::Vec3;
 
 constexpr int kSwimClub = 0, kFootballClub = 1, kKarateClub = 9;
 
-constexpr float kKickReach = 1.2f;   // a ball this near the feet can be kicked
-constexpr float kChaseRadius = 7;    // a member goes for a slow ball this near its spot
-constexpr float kSlowBall = 1.5f;    // faster than this, a ball is let roll on
-constexpr float kKickEvery = 2;      // seconds between one member's kicks
-constexpr float kGiveUpSeconds = 6;  // a ball not reached by then is left to the others
+constexpr float kKickReach = 1.2f;    // a ball this near the feet can be kicked
+constexpr float kChaseRadius = 7;     // a member goes for a slow ball this near its spot
+constexpr float kSlowBall = 1.5f;     // faster than this, a ball is let roll on
+constexpr float kKickEvery = 2;       // seconds between one member's kicks
+constexpr float kGiveUpSeconds = 12;  // a ball not reached by then is left to the others
 constexpr float kShotChance = 0.3f;
 constexpr float kShotRange = 28;
 constexpr float kPassNearest = 3, kPassFarthest = 24;
@@ -102,17 +102,24 @@ void GirlAI::PlayFootball(bool at_spot) {
       return;
     Face(transform(), kick_aim_);
     anim_params::SetTrigger(anim.get(), "KickTrigger");
+    kick_pending_ = true;
     club_timer_ = kKickEvery;
     return;
   }
   if (at_spot) {
-    if (to_ball < kChaseRadius && ball->speed() < kSlowBall && ball->Claim(*this)) {
+    // A slow ball near the spot is fetched; one at rest out of everyone's way, by whoever is nearest.
+    bool nearest = true;
+    for (GirlAI* m : club_play::Members(kFootballClub))
+      if (m != this && m->GetState() == State::Club &&
+          FlatDistance(m->transform().position(), ball->position()) < to_ball)
+        nearest = false;
+    if ((to_ball < kChaseRadius || nearest) && ball->speed() < kSlowBall && ball->Claim(*this)) {
       club_timer_ = std::min(club_timer_, 0.0f);
       Journey(&ball->object(), kRun, false, false);
     } else {
       Face(transform(), ball->position());  // everyone follows the ball
     }
-  } else if (to_ball > kChaseRadius * 2 || club_timer_ < -kGiveUpSeconds) {
+  } else if (club_timer_ < -kGiveUpSeconds) {
     ball->Release(*this);
     Journey(ClubObj.get(), kWalk, false, true);
   }
@@ -120,7 +127,8 @@ void GirlAI::PlayFootball(bool at_spot) {
 
 void GirlAI::KickClubBall() {
   ClubBall* ball = ClubBall::InPlay();
-  if (ClubNo != kFootballClub || !ball) return;
+  if (ClubNo != kFootballClub || !ball || !kick_pending_) return;
+  kick_pending_ = false;
   // The foot meets the ball only if it is still there.
   if (FlatDistance(transform().position(), ball->position()) < kKickReach * 1.5f) ball->KickToward(kick_aim_);
   ball->Release(*this);
@@ -175,6 +183,7 @@ void GirlAI::LeavePool() {
   swimming_ = false;
   anim_params::SetBool(anim.get(), "bSwim", false);
   // Out at the spot on the edge, back on the walkable surface.
-  if (ClubObj && nav && !nav->Warp(ClubObj->transform().position()))
-    transform().SetPosition(ClubObj->transform().position());
+  if (!ClubObj) return;
+  const Vec3 edge = ClubObj->transform().position();
+  if (!nav || !nav->Warp(edge)) transform().SetPosition(edge);
 }

@@ -20,10 +20,9 @@ using engine::Vec3;
 
 constexpr float kRadius = 0.11f;
 constexpr float kMass = 0.45f;
-constexpr float kRollingDrag = 0.6f;  // the grass slows a rolling ball
 // The pitch and its goals, as the grounds lay them out: the centre spot, and
 // each goal's mouth between its posts and under its bar, a little deep.
-constexpr Vec3 kCentreSpot{-10, town::kGround + kRadius + 0.05f, -92};
+constexpr Vec3 kCentreSpot{-10, town::kGround + kRadius, -92};
 constexpr float kGoalLines[] = {-118, -66};
 constexpr float kGoalX = -10.1f, kGoalHalfWidth = 3.3f, kGoalHeight = 2.2f, kGoalDepth = 0.6f;
 constexpr float kPitchHalfLength = 30;
@@ -41,10 +40,10 @@ void BuildClubBall(engine::Game& game) {
   ball.AddComponent<engine::SphereCollider>().radius = kRadius;
   auto& body = ball.AddComponent<engine::RigidBody>();
   body.mass = kMass;
-  body.drag = kRollingDrag;
-  body.angular_drag = 0.5f;
+  body.SetKinematic(true);  // it rolls itself
   auto& play = ball.AddComponent<ClubBall>();
   play.centre = kCentreSpot;
+  play.radius = kRadius;
   play.bounds = kPitchHalfLength + 6;
   for (const float z : kGoalLines) {
     const float behind = z < kCentreSpot.z ? -kGoalDepth : kGoalDepth;
