@@ -158,6 +158,47 @@ void Driver::Run(const Command& c) {
       if (auto* mgr = spawner->GetComponent<StudentMgr>()) mgr->SetEnabled(false);
     for (engine::Object* person : game.FindAllWithTag("Enemy")) game.Destroy(*person);
     Step();
+  } else if (v == "pose") {
+    // "pose SLOT STATE [PARAMETER=VALUE ...] [at=X,Y,Z]": the student of that slot stands still
+    // (where it is, or at a point facing the player) and plays an animation state, with the
+    // parameters that hold it, for pictures of the people's clips.
+    Need(c, 2);
+    const int slot = static_cast<int>(Number(c.args[0]));
+    bool found = false;
+    for (engine::Object* o : session_.game().FindAllWithTag("Enemy"))
+      if (auto* student = o->GetComponent<GirlAI>(); student && student->m_Index == slot && student->anim) {
+        student->State_Stop();
+        for (size_t i = 2; i < c.args.size(); ++i) {
+          const std::string& setting = c.args[i];
+          if (setting.starts_with("at=")) {
+            const auto at = ParsePoint(setting.substr(3));
+            engine::Object* player = VariableMgr::PlayerObj.get();
+            if (!at || !player) throw std::runtime_error("at=X,Y,Z with a player to face");
+            engine::Vec3 toward = player->transform().position() - *at;
+            toward.y = 0;
+            student->transform().SetPose(*at, engine::LookRotation(toward));
+            continue;
+          }
+          const size_t eq = setting.find('=');
+          const auto index = student->anim->controller().FindParameter(setting.substr(0, eq));
+          if (eq == std::string::npos || !index) throw std::runtime_error("no parameter " + setting);
+          const float value = Number(setting.substr(eq + 1));
+          switch (student->anim->controller().parameters()[*index].type) {
+            case engine::ParameterType::Bool:
+              student->anim->SetBool(setting.substr(0, eq), value != 0);
+              break;
+            case engine::ParameterType::Int:
+              student->anim->SetInteger(setting.substr(0, eq), static_cast<int>(value));
+              break;
+            default:
+              student->anim->SetFloat(setting.substr(0, eq), value);
+              break;
+          }
+        }
+        student->anim->Play(c.args[1]);
+        found = true;
+      }
+    if (!found) throw std::runtime_error(fmt::format("no student in slot {}", slot));
   } else if (v == "weapon") {
     // Puts a weapon in the player's hand, as picking one up does.
     SaveData::WeponNo = static_cast<int>(Number(Need(c, 1).args[0]));
