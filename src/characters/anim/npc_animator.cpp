@@ -90,7 +90,7 @@ engine::Transition& Once(Layer& base, const std::string& name, npc_clips::ClipPt
 constexpr int kFootballClub = 1, kBasketClub = 4, kKarateClub = 9;
 
 void StudentParameters(engine::AnimatorController& c) {
-  for (const char* flag : {"sit", "shock", "bTalk", "bClub", "bSwim"}) c.AddBool(flag);
+  for (const char* flag : {"sit", "shock", "bTalk", "bClub", "bSwim", "bEat"}) c.AddBool(flag);
   for (const char* number : {"SitNo", "ClubNo", "TalkNo", "AisatsuNo", "CameraNo"}) c.AddInt(number);
   for (const char* trigger : {"SitTrigger", "SlashTrigger", "AisatsuTrigger", "CameraTrigger", "TalkTrigger",
                               "KickTrigger", "SparTrigger"})
@@ -137,6 +137,7 @@ std::shared_ptr<const engine::AnimatorController> StudentController() {
     for (int n = 0; n < clips::kClubs; ++n)
       Held(base, "club" + std::to_string(n), clips::ClubActivity(n),
            {Set("bClub"), Is("ClubNo", n), Unset("bSwim"), Still()});
+    Held(base, "eat", clips::Eat(), {Set("sit"), Set("bEat"), Unset("bClub")});
     for (int n = 0; n < clips::kSits; ++n)
       Held(base, "sit" + std::to_string(n), clips::Sit(n), {Set("sit"), Unset("bClub"), Is("SitNo", n)});
     for (int n = 0; n < clips::kChats; ++n)

@@ -21,6 +21,7 @@ inline constexpr int kClubs = 12;
 
 // Each clip is built once and shared by every controller that plays it.
 ClipPtr Sit(int n);
+ClipPtr Eat();  // seated at the lunch spot
 ClipPtr Chat(int n);
 ClipPtr Greeting(int n);
 ClipPtr Shock();

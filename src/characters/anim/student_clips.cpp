@@ -1,5 +1,5 @@
-// A student's own clips: the two ways of sitting, the four chat poses, the
-// greetings and the shock.
+// A student's own clips: the two ways of sitting, lunch, the four chat poses,
+// the greetings and the shock.
 
 #include "characters/anim/npc_clips_detail.h"
 
@@ -52,6 +52,31 @@ Clip SitLeaning() {
       .Key(1.0f, {{Bone::LowerLegL, {88, 0, 0}}})
       .Key(2.0f, {{Bone::LowerLegL, {70, 0, 0}}, {Bone::Head, {-6, -2, 10}}})
       .Key(3.0f, {{Bone::LowerLegL, {88, 0, 0}}});
+  return c;
+}
+
+Clip Lunch() {
+  // The lunch box held at the chest, a bite brought up to the mouth now and then.
+  Clip c("eat_lunch", 3.0f, Loop::Yes);
+  c.Key(0.0f,
+        {{Bone::UpperLegL, {-76, 0, -3}},
+         {Bone::LowerLegL, {80, 0, 0}},
+         {Bone::FootL, {-4, 0, 0}},
+         {Bone::UpperArmL, {-22, 0, -6}},
+         {Bone::LowerArmL, {-92, 0, 0}},
+         {Bone::HandL, {10, 0, 0}},
+         {Bone::UpperArmR, {-22, 0, 8}},
+         {Bone::LowerArmR, {-88, 0, 0}},
+         {Bone::Spine, {4, 0, 0}},
+         {Bone::Head, {12, 0, 0}}},
+        kSeated)
+      .Key(0.7f, {{Bone::UpperArmR, {-34, 0, 18}}, {Bone::LowerArmR, {-142, 0, 0}}, {Bone::Head, {2, 0, 0}}})
+      .Key(1.1f, {{Bone::UpperArmR, {-34, 0, 18}}, {Bone::LowerArmR, {-138, 0, 0}}, {Bone::Head, {4, 0, 0}}})
+      .Key(1.6f, {{Bone::UpperArmR, {-22, 0, 8}}, {Bone::LowerArmR, {-88, 0, 0}}, {Bone::Head, {12, 0, 0}}})
+      .Key(2.4f, {{Bone::Head, {6, 10, 0}}});
+  c.Mirror(Bone::UpperLegL, Bone::UpperLegR, 0)
+      .Mirror(Bone::LowerLegL, Bone::LowerLegR, 0)
+      .Mirror(Bone::FootL, Bone::FootR, 0);
   return c;
 }
 
@@ -204,6 +229,11 @@ Clip Shocked() {
 ClipPtr Sit(int n) {
   static const ClipPtr clips[kSits] = {Share(SitUpright()), Share(SitLeaning())};
   return clips[n >= 0 && n < kSits ? n : 0];
+}
+
+ClipPtr Eat() {
+  static const ClipPtr clip = Share(Lunch());
+  return clip;
 }
 
 ClipPtr Chat(int n) {

@@ -73,6 +73,7 @@ TEST(NpcAnimator, AStudentsParametersChooseWhatTheBodyDoes) {
       {{{"speed", 4}}, "run"},
       {{{"sit", 1}, {"SitNo", 1}}, "sit1"},
       {{{"sit", 1}, {"bTalk", 1}}, "sit0"},  // a seated student chats from the seat
+      {{{"sit", 1}, {"SitNo", 1}, {"bEat", 1}}, "eat"},
       {{{"bClub", 1}, {"ClubNo", 9}}, "club9"},
       {{{"bClub", 1}, {"ClubNo", 3}, {"sit", 1}}, "club3"},  // the computer club types, seated
       {{{"bClub", 1}, {"ClubNo", 1}, {"speed", 4}}, "run"},  // chasing the player's ball
@@ -165,9 +166,9 @@ TEST(NpcAnimator, WalkingKeepsPaceWithTheAgent) {
 TEST(NpcAnimator, ASeatedStudentRestsOnTheSeatWithFeetOnTheFloor) {
   constexpr float kSeatTop = 0.475f;
   for (const float height : {1.6f, 1.7f})
-    for (int n = 0; n < npc_clips::kSits; ++n) {
+    for (int n = 0; n <= npc_clips::kSits; ++n) {
       engine::Pose pose;
-      npc_clips::Sit(n)->Sample(0, height, pose);
+      (n < npc_clips::kSits ? npc_clips::Sit(n) : npc_clips::Eat())->Sample(0, height, pose);
       const engine::Skeleton skeleton(height);
       const engine::ModelPose model = skeleton.Solve(pose);
       const float thigh = model.position[engine::Index(engine::Bone::UpperLegL)].y;
