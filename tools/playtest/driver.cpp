@@ -18,6 +18,7 @@
 #include "characters/police/keisatsu_ai.h"
 #include "characters/police/police_bullet.h"
 #include "characters/police_mgr.h"
+#include "characters/student/girl_ai_club.h"
 #include "characters/student_mgr.h"
 #include "characters/town/cat_ai.h"
 #include "characters/town/club_leader_ai.h"
@@ -29,6 +30,7 @@
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/bgm_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
@@ -170,6 +172,47 @@ void Driver::Run(const Command& c) {
     for (const char* tag : {"Enemy", "Senpai", "Neko"})
       for (engine::Object* person : game.FindAllWithTag(tag)) game.Destroy(*person);
     Step();
+  } else if (v == "pose") {
+    // "pose SLOT STATE [PARAMETER=VALUE ...] [at=X,Y,Z]": the student of that slot stands still
+    // (where it is, or at a point facing the player) and plays an animation state, with the
+    // parameters that hold it, for pictures of the people's clips.
+    Need(c, 2);
+    const int slot = static_cast<int>(Number(c.args[0]));
+    bool found = false;
+    for (engine::Object* o : session_.game().FindAllWithTag("Enemy"))
+      if (auto* student = o->GetComponent<GirlAI>(); student && student->m_Index == slot && student->anim) {
+        student->State_Stop();
+        for (size_t i = 2; i < c.args.size(); ++i) {
+          const std::string& setting = c.args[i];
+          if (setting.starts_with("at=")) {
+            const auto at = ParsePoint(setting.substr(3));
+            engine::Object* player = VariableMgr::PlayerObj.get();
+            if (!at || !player) throw std::runtime_error("at=X,Y,Z with a player to face");
+            engine::Vec3 toward = player->transform().position() - *at;
+            toward.y = 0;
+            student->transform().SetPose(*at, engine::LookRotation(toward));
+            continue;
+          }
+          const size_t eq = setting.find('=');
+          const auto index = student->anim->controller().FindParameter(setting.substr(0, eq));
+          if (eq == std::string::npos || !index) throw std::runtime_error("no parameter " + setting);
+          const float value = Number(setting.substr(eq + 1));
+          switch (student->anim->controller().parameters()[*index].type) {
+            case engine::ParameterType::Bool:
+              student->anim->SetBool(setting.substr(0, eq), value != 0);
+              break;
+            case engine::ParameterType::Int:
+              student->anim->SetInteger(setting.substr(0, eq), static_cast<int>(value));
+              break;
+            default:
+              student->anim->SetFloat(setting.substr(0, eq), value);
+              break;
+          }
+        }
+        student->anim->Play(c.args[1]);
+        found = true;
+      }
+    if (!found) throw std::runtime_error(fmt::format("no student in slot {}", slot));
   } else if (v == "weapon") {
     // Puts a weapon in the player's hand, as picking one up does.
     const int no = static_cast<int>(Number(Need(c, 1).args[0]));
@@ -612,6 +655,7 @@ std::string NameOf(const char* const (&names)[N], int value) {
 // Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
 void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json people = nlohmann::json::array();
+  nlohmann::json anims = nlohmann::json::object();
   int students = 0, teachers = 0, officers = 0, at_goal = 0;
   for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
     const auto* engine_ai = o->GetComponent<AIEngine>();
@@ -623,15 +667,19 @@ void Driver::PeopleState(nlohmann::json& s) {
       person["agent"] = {{"path", agent->HasPath()},   {"arrived", agent->arrived()},
                          {"speed", agent->speed},      {"left", agent->remaining_distance()},
                          {"crowd", agent->in_crowd()}, {"avoiding", agent->avoiding()}};
+    const engine::Animator* anim = nullptr;
     if (const auto* student = o->GetComponent<GirlAI>()) {
       person.update({{"kind", "student"},
                      {"slot", student->m_Index},
+                     {"club", student->ClubNo},
                      {"state", NameOf(kStudentStates, student->state)}});
+      anim = student->anim.get();
       ++students;
     } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
       person.update({{"kind", "teacher"},
                      {"slot", teacher->m_Index},
                      {"state", NameOf(kTeacherStates, teacher->state)}});
+      anim = teacher->anim.get();
       ++teachers;
     } else if (const auto* officer = o->GetComponent<KeisatsuAI>()) {
       person.update({{"kind", "officer"},
@@ -643,6 +691,11 @@ void Driver::PeopleState(nlohmann::json& s) {
       continue;
     }
     if (engine_ai->GetNode() == AIEngine::Node::Goal) ++at_goal;
+    if (anim) {
+      const std::string playing = anim->GetCurrentState().name;
+      person["anim"] = playing;
+      anims[playing] = anims.value(playing, 0) + 1;
+    }
     people.push_back(std::move(person));
   }
   const auto count = [this](const char* tag, auto* kind) {
@@ -652,6 +705,11 @@ void Driver::PeopleState(nlohmann::json& s) {
     return n;
   };
   s["people"] = std::move(people);
+  // How many people play each animation state: "chat0", "sit1", "club9", "swim"...
+  s["anims"] = std::move(anims);
+  if (const ClubBall* ball = ClubBall::InPlay())
+    s["club_ball"] = {
+        {"position", ToJson(ball->position())}, {"kicks", ball->kicks}, {"goals", ball->goals_scored}};
   s["count"] = {{"student", students},
                 {"teacher", teachers},
                 {"officer", officers},

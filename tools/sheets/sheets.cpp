@@ -13,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "characters/anim/npc_animator.h"
 #include "characters/body/npc_model.h"
 #include "content/wardrobe/costume.h"
 #include "content/wardrobe/hair.h"
@@ -144,10 +145,20 @@ std::map<std::string, Sheet> Sheets() {
   return sheets;
 }
 
+// A shared clip by its name, or the clip of a student's or a teacher's state by the state's
+// name ("chat2", "club9", "lecture").
+std::shared_ptr<const engine::Clip> FindClip(const std::string& name) {
+  if (auto clip = engine::HumanClip(name)) return clip;
+  for (const auto& controller : {npc_animator::StudentController(), npc_animator::TeacherController()})
+    for (const auto& state : controller->layers()[0].states())
+      if (state.name == name) return state.clip;
+  return nullptr;
+}
+
 // One controller per clip, so a strip can stop each figure at its own moment.
 std::shared_ptr<const engine::AnimatorController> ClipController(const std::string& clip) {
   auto c = std::make_shared<engine::AnimatorController>();
-  c->AddLayer("Base Layer").AddState(clip, engine::HumanClip(clip));
+  c->AddLayer("Base Layer").AddState(clip, FindClip(clip));
   return c;
 }
 
@@ -265,7 +276,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", path.c_str());
   }
   for (const std::string& clip : clips) {
-    if (!engine::HumanClip(clip)) {
+    if (!FindClip(clip)) {
       std::fprintf(stderr, "sheets: no clip %s\n", clip.c_str());
       ++failed;
       continue;

@@ -3,6 +3,8 @@
 
 #include "characters/ai/ai_engine.h"
 #include "characters/ai/anim_params.h"
+#include "characters/anim/npc_animation_event.h"
+#include "characters/anim/npc_clips.h"
 #include "characters/body/hand_items.h"
 #include "characters/body/npc_model.h"
 #include "characters/position_mgr.h"
@@ -88,7 +90,8 @@ void GirlAI::Create(int no, int WeaponNo, int cosNo) {
 void GirlAI::Rebuild(int costume) {
   m_NpcModel = object().GetComponentInChildren<NpcModel>();
   if (m_NpcModel) {
-    m_NpcModel->Create(object(), costume);
+    engine::Object& body = m_NpcModel->Create(object(), costume);
+    if (&body != &object()) NpcAnimationEvent::Attach(body, npc_clips::kStudentEvents);
     anim = m_NpcModel->GetAnimator();
     if (engine::Transform* head = m_NpcModel->GetHeadTransform()) TransHead = &head->object();
   }
@@ -208,6 +211,8 @@ bool GirlAI::OnMessage(std::string_view name, std::string_view argument) {
       if (audio && v.entry < static_cast<int>(line.size()) && line[v.entry])
         audio->PlayAtPoint(line[v.entry], at);
     }
+  } else if (name == "KickBall") {
+    KickClubBall();
   } else if (name == "FollowMeAnimation") {
   } else if (name == "SetAINormal") {
     SetAINormal();

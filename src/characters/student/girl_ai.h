@@ -157,4 +157,17 @@ class GirlAI final : public engine::Component {
   void ReachHome();
   void Rebuild(int costume);
   void Dress();
+
+  // Club play among the members: the football club's ball, karate pairs, swimming lanes.
+  void ClubTeamPlay(float dt);
+  void ClubSwimStep(float dt);
+  void KickClubBall();
+  void PlayFootball(bool at_spot);
+  void Spar(bool at_spot);
+  void LeavePool();
+  float club_timer_ = 0;  // seconds to the next kick or punch
+  bool swimming_ = false;
+  float lane_ = 0;  // units swum along the lane, there and back
+  engine::Vec3 kick_aim_{0};
+  bool kick_pending_ = false;  // an aim is chosen and the kick is under way
 };

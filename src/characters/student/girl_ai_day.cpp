@@ -68,6 +68,7 @@ void GirlAI::Journey(engine::Object* target, float speed, bool sit, bool snap) {
 namespace {
 void Chat(engine::Animator* anim, bool club_too = true) {
   anim_params::SetBool(anim, "bTalk", false);
+  anim_params::SetBool(anim, "bEat", false);  // lunch is over with any new errand
   if (club_too) anim_params::SetBool(anim, "bClub", false);
 }
 engine::Object* Seat(int student_no) {
@@ -140,6 +141,7 @@ bool GirlAI::State_ToEat() {
   if (state == static_cast<int>(State::Eat) || Busy()) return false;
   Chat(anim.get());
   anim_params::SetInteger(anim.get(), "SitNo", game().random().Range(0, 2));
+  anim_params::SetBool(anim.get(), "bEat", true);  // seated at the lunch spot, the student eats
   PositionMgr* spots = VariableMgr::posmgr.get();
   Journey(spots ? spots->GetEatObj(Record().StudentNo) : nullptr, kRun, true, true);
   return Enter(State::Eat);

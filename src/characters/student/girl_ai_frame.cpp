@@ -34,6 +34,7 @@ bool Is(int state, State s) { return state == static_cast<int>(s); }
 void GirlAI::OnFrame(float dt) {
   // A bare component, not yet set up by the spawner, has no day to keep.
   if (!aiEngine) return;
+  ClubSwimStep(dt);
   ai.Cal(transform());
   ReachHome();
   if (!ShockFlag) Reactions();
@@ -116,6 +117,7 @@ void GirlAI::StateWork(float dt) {
         anim_params::SetBool(anim.get(), "bClub", true);
       }
       ClubPlay();
+      ClubTeamPlay(dt);
       break;
     case State::HomeRoom:
       if (at_goal && aiEngine->GoalTrigger()) {

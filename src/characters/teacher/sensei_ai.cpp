@@ -2,6 +2,8 @@
 
 #include "characters/ai/ai_engine.h"
 #include "characters/ai/anim_params.h"
+#include "characters/anim/npc_animation_event.h"
+#include "characters/anim/npc_clips.h"
 #include "characters/body/hand_items.h"
 #include "characters/body/npc_model.h"
 #include "characters/police_mgr.h"
@@ -45,7 +47,8 @@ void SenseiAI::Create(int no) {
   VariableMgr::StudentCreateFlag.at(no) = true;
   m_NpcModel = object().GetComponentInChildren<NpcModel>();
   if (m_NpcModel) {
-    m_NpcModel->Create(object(), 0);
+    engine::Object& body = m_NpcModel->Create(object(), 0);
+    if (&body != &object()) NpcAnimationEvent::Attach(body, npc_clips::kTeacherEvents);
     anim = m_NpcModel->GetAnimator();
     if (engine::Transform* head = m_NpcModel->GetHeadTransform()) TransHead = &head->object();
   }
@@ -173,6 +176,9 @@ bool SenseiAI::State_Phone() {
 void SenseiAI::OnFrame(float dt) {
   (void)dt;
   if (!aiEngine) return;  // not set up by the spawner
+  // At its classroom spot a teacher gives the lesson.
+  anim_params::SetBool(anim.get(), "bTeach",
+                       Is(state, State::GotoClassRoom) && aiEngine->GetNode() == AIEngine::Node::Goal);
   if (Is(state, State::GoHome)) {
     // On the way home a teacher sees nothing more.
     if (HomeObj && engine::Distance(transform().position(), HomeObj->transform().position()) < kHomeReach) {

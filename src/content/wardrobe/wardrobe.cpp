@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "characters/anim/npc_animator.h"
 #include "characters/body/hand_items.h"
 #include "characters/body/npc_model.h"
 #include "characters/body/swap_tex.h"
@@ -101,9 +102,10 @@ void Bones(Object& body, float height, engine::Game& game) {
 }
 
 // The body, the head with its face, and the skeleton, for one costume row.
-Object& Figure(Object& body, const Costume& c, const Build& b, const std::string& key, bool male_face) {
+Object& Figure(Object& body, const Costume& c, const Build& b, const std::string& key, bool male_face,
+               std::shared_ptr<const engine::AnimatorController> controller = PlayerAnimatorController()) {
   engine::Game& game = body.game();
-  body.AddComponent<engine::Animator>(PlayerAnimatorController(), b.height);
+  body.AddComponent<engine::Animator>(std::move(controller), b.height);
   body.AddComponent<BodySkin>();
   Show(body, Cached(key, kBody, [&](const Detail& d) { return BodyMesh(c, b, d); }), FigureMaterial());
   Bones(body, b.height, game);
@@ -148,7 +150,11 @@ Template OtherBody(const char* kind, const Costume& c, bool male, int number, Ho
   return {std::string(kind) + "_" + std::to_string(number), engine::Vec3{0}, engine::kIdentity,
           [&c, male, number, kind, holder](Object& body) {
             const Build b = BuildOf(c, male);
-            Object& face = Figure(body, c, b, Key(kind, b, number), b.male);
+            // Students and teachers move by their own controllers; the others borrow the player's.
+            Object& face = Figure(body, c, b, Key(kind, b, number), b.male,
+                                  holder == Holder::Student   ? npc_animator::StudentController()
+                                  : holder == Holder::Teacher ? npc_animator::TeacherController()
+                                                              : PlayerAnimatorController());
             auto& change = face.AddComponent<NpcFaceTexChange>();
             change.TexList = Faces(b.male, false);
             change.BlinkList = Faces(b.male, true);

@@ -6,6 +6,7 @@
 #include "characters/student_mgr.h"
 #include "content/props.h"
 #include "content/weapons/weapons.h"
+#include "content/world/club_ball.h"
 #include "content/world/corpses.h"
 #include "content/world/effects.h"
 #include "content/world/game_over_screen.h"
@@ -73,6 +74,7 @@ void BuildWorld(engine::Game& game) {
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
   PlaceCorpses(game);
   BuildTownsfolk(game, spots);
+  BuildClubBall(game);
   town::BuildClockDisplay(game);
   ParkVehicles(game);
   BuildAwards(game);

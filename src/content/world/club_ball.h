@@ -1,0 +1,12 @@
+#pragma once
+// The football club's ball on the pitch behind the school, with the pitch's two goals.
+
+namespace engine {
+class Game;
+}
+
+namespace content {
+
+void BuildClubBall(engine::Game& game);
+
+}  // namespace content
