@@ -168,7 +168,13 @@ int main(int argc, char** argv) {
   fmt::print("{:<34} {:>7} {:>8} {:>7} {:>7} {:>6} {:>9} {:>6}  {}\n", "row", "frames", "mean ms", "p99 ms",
              "max ms", "calls", "triangles", "rss MB", "goals");
   for (const std::string& script : scripts) {
-    Plan plan = Read(script);
+    Plan plan;
+    try {
+      plan = Read(script);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bench: %s\n", e.what());
+      return 2;
+    }
     bool failed = false;
     const auto results = Run(playtest, plan, script, failed);
     size_t next = 0;
