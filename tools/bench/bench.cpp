@@ -6,10 +6,11 @@
 // names the row and its goals:
 //   # row: Seated in class | mean_ms <= 0.8 | p99_ms < 4
 // Rows between `# sum: NAME | GOALS` and `# sum end` also add up into one row
-// of their own: frames weighted means, the worst of the rest. Its p99 is the
-// worst of its rows' p99, which bounds the p99 of all their frames together.
+// of their own: frames weighted means, the worst of the counts, and the p99 of
+// all their frames from the measures' frame-time buckets.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -135,8 +136,27 @@ void AddUp(std::vector<Row>& rows) {
     total["mean_ms"] = (total["mean_ms"].get<double>() * before + row.result.value("mean_ms", 0.0) * frames) /
                        std::max(1.0, before + frames);
     total["frames"] = before + frames;
-    for (const char* worst : {"p99_ms", "max_ms", "draw_calls", "triangles", "rss_mb"})
+    for (const char* worst : {"max_ms", "draw_calls", "triangles", "rss_mb"})
       total[worst] = std::max(total.value(worst, 0.0), row.result.value(worst, 0.0));
+    const auto& buckets = row.result["histogram"];
+    if (!total.contains("histogram")) total["histogram"] = std::vector<double>(buckets.size());
+    for (size_t i = 0; i < buckets.size() && i < total["histogram"].size(); ++i)
+      total["histogram"][i] = total["histogram"][i].get<double>() + buckets[i].get<double>();
+    total["histogram_ms"] = row.result.value("histogram_ms", 0.0);
+  }
+  // The p99 of all the frames added up: the upper edge of the bucket that holds it.
+  for (Row& row : rows) {
+    if (!row.is_sum || !row.result.contains("histogram")) continue;
+    const auto& buckets = row.result["histogram"];
+    const double wanted = std::floor(row.result["frames"].get<double>() * 99 / 100);
+    double below = 0;
+    for (size_t i = 0; i < buckets.size(); ++i) {
+      below += buckets[i].get<double>();
+      if (below > wanted) {
+        row.result["p99_ms"] = static_cast<double>(i + 1) * row.result["histogram_ms"].get<double>();
+        break;
+      }
+    }
   }
 }
 

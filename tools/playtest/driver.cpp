@@ -417,6 +417,12 @@ void Driver::Measure(float seconds, bool draw, const Command* until) {
                            {"draw_calls", worst_calls},
                            {"triangles", worst_triangles},
                            {"rss_mb", ResidentMegabytes()}};
+  // Frame times in buckets of kBucketMs, the last for all longer, so that the
+  // benchmark can add measures up and still find the p99 of them all.
+  constexpr double kBucketMs = 0.25;
+  constexpr int kBuckets = 80;
+  std::vector<int> histogram(kBuckets + 1);
+  for (double x : times) ++histogram[std::min(kBuckets, static_cast<int>(x / kBucketMs))];
   if (!times.empty()) {
     double sum = 0;
     for (double x : times) sum += x;
@@ -426,8 +432,10 @@ void Driver::Measure(float seconds, bool draw, const Command* until) {
     result["p99_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     result["max_ms"] = sorted.back();
   }
-  out_ << result.dump() << std::endl;
   for (const auto& [key, value] : result.items()) measured_[key] = value;
+  result["histogram"] = histogram;
+  result["histogram_ms"] = kBucketMs;
+  out_ << result.dump() << std::endl;
 }
 
 nlohmann::json Driver::Find(const std::string& tag) {
