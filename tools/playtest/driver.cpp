@@ -304,6 +304,11 @@ void Driver::Run(const Command& c) {
     out_ << State().dump() << std::endl;
   } else if (v == "find") {
     out_ << Find(Need(c, 1).args[0]).dump() << std::endl;
+  } else if (v == "measure" && !c.args.empty() && c.args[0] == "until") {
+    // measure until PATH OP VALUE within S [draw]: the frames up to a moment of the game, a bell say.
+    if (Need(c, 6).args[4] != "within")
+      throw std::runtime_error("measure until PATH OP VALUE within S [draw]");
+    Measure(Number(c.args[5]), c.args.size() > 6 && c.args[6] == "draw", &c);
   } else if (v == "measure") {
     Measure(Number(Need(c, 1).args[0]), c.args.size() > 1 && c.args[1] == "draw");
   } else {
@@ -498,14 +503,21 @@ void Driver::Screenshot(const std::string& path) {
   if (!std::filesystem::exists(path)) throw std::runtime_error("the picture was not written: " + path);
 }
 
-void Driver::Measure(float seconds, bool draw) {
+void Driver::Measure(float seconds, bool draw, const Command* until) {
   using Clock = std::chrono::steady_clock;
   auto& render = session_.render();
   render.SetDrawing(draw);
   std::vector<double> times;
   int worst_calls = 0;
   long long worst_triangles = 0;
-  for (float t = 0; t < seconds && !game_quit(); t += frame_) {
+  for (float t = 0; until || t < seconds; t += frame_) {
+    if (game_quit()) break;
+    // The condition is checked outside the timed frame: reading the state is the driver's cost.
+    if (until && Holds(State(), until->args[1], until->args[2], until->args[3])) break;
+    if (until && t > seconds) {
+      render.SetDrawing(false);
+      throw std::runtime_error(fmt::format("not within {} s", seconds));
+    }
     const auto start = Clock::now();
     Step();
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -517,6 +529,12 @@ void Driver::Measure(float seconds, bool draw) {
                            {"draw_calls", worst_calls},
                            {"triangles", worst_triangles},
                            {"rss_mb", ResidentMegabytes()}};
+  // Frame times in buckets of kBucketMs, the last for all longer, so that the
+  // benchmark can add measures up and still find the p99 of them all.
+  constexpr double kBucketMs = 0.25;
+  constexpr int kBuckets = 80;
+  std::vector<int> histogram(kBuckets + 1);
+  for (double x : times) ++histogram[std::min(kBuckets, static_cast<int>(x / kBucketMs))];
   if (!times.empty()) {
     double sum = 0;
     for (double x : times) sum += x;
@@ -526,8 +544,10 @@ void Driver::Measure(float seconds, bool draw) {
     result["p99_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     result["max_ms"] = sorted.back();
   }
-  out_ << result.dump() << std::endl;
   for (const auto& [key, value] : result.items()) measured_[key] = value;
+  result["histogram"] = histogram;
+  result["histogram_ms"] = kBucketMs;
+  out_ << result.dump() << std::endl;
 }
 
 nlohmann::json Driver::Find(const std::string& tag) {

@@ -36,7 +36,8 @@ class Driver {
   engine::Vec3 Resolve(const std::string& target);
   void Walk(const std::string& target, float limit);
   void Monkey(float seconds);
-  void Measure(float seconds, bool draw);
+  // Times frames for `seconds`, or, with a condition, until it holds (failing after `seconds`).
+  void Measure(float seconds, bool draw, const Command* until = nullptr);
   void Screenshot(const std::string& path);
   nlohmann::json Find(const std::string& tag);
   nlohmann::json GameplayState();

@@ -3,8 +3,10 @@
 // events for everyone, always; the pose, the inverse-kinematics pass and the
 // bone objects only for bodies that are seen or flagged to animate always.
 
+#include <array>
 #include <vector>
 
+#include "engine/scene/math.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/system.h"
 
@@ -22,7 +24,16 @@ class AnimationSystem final : public System {
   // Bodies whose pose was worked out in the last frame.
   int posed_last_frame() const { return posed_last_frame_; }
 
+  // Metres from the main camera beyond which a seen body is posed only every
+  // second, and every fourth, frame: a crowd far off moves no less for it, and
+  // the bodies take turns so that each frame poses a like share. Bodies that
+  // animate always are posed every frame wherever they are.
+  std::array<float, 2> slower_pose_distances{14, 30};
+
  private:
+  // How many frames apart `animator` is posed, seen from `camera` (none: every frame).
+  int PoseInterval(const Animator& animator, const Vec3* camera) const;
+
   std::vector<Ref<Animator>> animators_;
   int posed_last_frame_ = 0;
 };

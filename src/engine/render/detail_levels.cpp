@@ -50,10 +50,13 @@ void DetailLevels::Choose(float metres) {
   while (wanted < kLevels - 1 && metres > distances[wanted] * distance_bias) ++wanted;
   auto* renderer = object().GetComponent<MeshRenderer>();
   if (!renderer) return;
-  // A material with an "_Outline" width of 0 has its line switched off.
-  const auto material = renderer->material();
-  const bool line_on = !material || !material->HasProperty("_Outline") || material->GetFloat("_Outline") > 0;
-  renderer->outline = outline_near && wanted == kNear && line_on;
+  // A material with an "_Outline" width of 0 has its line switched off. Most
+  // of a crowd is beyond the nearest level, so only the near ask the material.
+  const auto line_on = [renderer] {
+    const auto& material = renderer->materials.empty() ? nullptr : renderer->materials.front();
+    return !material || !material->HasProperty("_Outline") || material->GetFloat("_Outline") > 0;
+  };
+  renderer->outline = outline_near && wanted == kNear && line_on();
   if (wanted == level_) return;
   level_ = wanted;
   renderer->mesh = meshes[wanted];

@@ -1,23 +1,53 @@
 #include "engine/render/mesh_renderer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/skinning.h"
+#include "engine/scene/game.h"
 #include "engine/scene/object.h"
 
 namespace engine::render {
 
+namespace {
+
+std::pair<const DrawPoseSource*, const Object*> PoseSourceAbove(const Object& from) {
+  for (const Object* o = &from; o; o = o->parent())
+    if (const auto* source = o->GetComponent<DrawPoseSource>()) return {source, o};
+  return {nullptr, nullptr};
+}
+
+}  // namespace
+
+const MeshRenderer::Found& MeshRenderer::Lookup() const {
+  const unsigned long long version = game().structure_version();
+  if (found_.version == version) return found_;
+  found_ = {};
+  found_.version = version;
+  for (const Object* o = &object(); o && !found_.skin; o = o->parent())
+    for (const auto& c : o->components())
+      if (const auto* source = dynamic_cast<const SkinSource*>(c.get())) {
+        found_.skin = source;
+        found_.skin_owner = o;
+        break;
+      }
+  std::tie(found_.pose, found_.pose_holder) = PoseSourceAbove(object());
+  if (found_.skin_owner)
+    std::tie(found_.owner_pose, found_.owner_pose_holder) = PoseSourceAbove(*found_.skin_owner);
+  return found_;
+}
+
 Mat4 MeshRenderer::DrawMatrix(float physics_blend) const {
   // A skinned mesh is drawn in the model space of the body that poses it.
-  const SkinBinding skin = FindSkin(*this);
-  const Object& self = skin.owner ? *skin.owner : object();
-  for (const Object* o = &self; o; o = o->parent())
-    if (const auto* source = o->GetComponent<DrawPoseSource>()) {
-      // Carry this object's offset from the source along with the source's blended pose.
-      const Mat4 offset = glm::inverse(o->transform().world_matrix()) * self.transform().world_matrix();
-      return source->BlendedWorldMatrix(physics_blend) * offset;
-    }
-  return self.transform().world_matrix();
+  const Found& found = Lookup();
+  const bool skinned = mesh && mesh->skinned() && found.skin;
+  const Object& self = skinned ? *found.skin_owner : object();
+  const DrawPoseSource* source = skinned ? found.owner_pose : found.pose;
+  const Object* holder = skinned ? found.owner_pose_holder : found.pose_holder;
+  if (!source) return self.transform().world_matrix();
+  // Carry this object's offset from the source along with the source's blended pose.
+  const Mat4 offset = glm::inverse(holder->transform().world_matrix()) * self.transform().world_matrix();
+  return source->BlendedWorldMatrix(physics_blend) * offset;
 }
 
 Vec4 MeshRenderer::BoundingSphere(const Mat4& m) const {

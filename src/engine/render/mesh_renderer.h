@@ -11,6 +11,9 @@
 
 namespace engine::render {
 
+class SkinSource;
+struct SkinBinding;
+
 // Implemented by what moves an object in physics steps, so that it is drawn
 // between its last two steps instead of juddering: `blend` is the game's
 // physics_blend. The renderer of the object, or of any object below it, asks
@@ -47,7 +50,24 @@ class MeshRenderer final : public Component {
 
  private:
   friend class RenderSystem;
+  friend SkinBinding FindSkin(const MeshRenderer& renderer);
+
+  // The skin source and the pose sources above this renderer. Every renderer
+  // is placed every frame, so they are looked up again only after the scene's
+  // shape changed.
+  struct Found {
+    unsigned long long version = ~0ull;
+    const SkinSource* skin = nullptr;
+    const Object* skin_owner = nullptr;
+    const DrawPoseSource* pose = nullptr;  // the nearest at or above this object
+    const Object* pose_holder = nullptr;
+    const DrawPoseSource* owner_pose = nullptr;  // the nearest at or above the skin's owner
+    const Object* owner_pose_holder = nullptr;
+  };
+  const Found& Lookup() const;
+
   bool visible_ = false;
+  mutable Found found_;
 };
 
 }  // namespace engine::render

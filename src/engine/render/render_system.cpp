@@ -87,8 +87,10 @@ void RenderSystem::UpdateVisibility(Game& game) {
   }
 
   // The steps may destroy or add things: work from handles gathered first.
-  auto tell = [](MeshRenderer& r, void (Component::*step)()) {
-    std::vector<Ref<Component>> listeners;
+  // One list serves every renderer: thousands are told each frame.
+  std::vector<Ref<Component>> listeners;
+  auto tell = [&listeners](MeshRenderer& r, void (Component::*step)()) {
+    listeners.clear();
     for (const auto& c : r.object().components()) listeners.emplace_back(c.get());
     for (Ref<Component>& c : listeners)
       if (c && c->IsActiveAndEnabled()) ((*c).*step)();

@@ -13,10 +13,8 @@ namespace engine::render {
 
 SkinBinding FindSkin(const MeshRenderer& renderer) {
   if (!renderer.mesh || !renderer.mesh->skinned()) return {};
-  for (const Object* o = &renderer.object(); o; o = o->parent())
-    for (const auto& c : o->components())
-      if (const auto* source = dynamic_cast<const SkinSource*>(c.get())) return {source, o};
-  return {};
+  const MeshRenderer::Found& found = renderer.Lookup();
+  return {found.skin, found.skin_owner};
 }
 
 Vec3 SkinnedPosition(std::span<const Mat4> skin, Vec3 rest, glm::u8vec4 bones, Vec4 weights) {

@@ -30,10 +30,12 @@ Game::~Game() {
   for (auto& o : objects_)
     for (auto& c : o->components_) c->destroyed_ = true;
   objects_.clear();
+  by_type_.clear();
 }
 
 Object& Game::Create(std::string name, Object* parent) {
   objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+  ++structure_version_;
   Object& o = *objects_.back();
   if (parent) o.transform_.SetParent(&parent->transform_, false);
   return o;
@@ -48,6 +50,7 @@ Object& Game::Instantiate(const Template& t, Vec3 position, Quat rotation, Objec
 }
 
 void Game::Register(Component& c) {
+  ++structure_version_;
   c.sequence_ = ++sequence_;
   incoming_.push_back(&c);
   if (build_depth_ > 0) {
@@ -305,6 +308,7 @@ void Game::DestroyPending() {
       RemoveFromOrder(c);
       auto& list = c->object_->components_;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      ++structure_version_;
     }
 
     std::vector<Object*> objects;
@@ -332,6 +336,7 @@ void Game::DestroyPending() {
       if (Transform* p = o->transform_.parent(); p && !p->object().destroying_)
         p->DetachChild(&o->transform_);
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroying_; });
+    ++structure_version_;
   }
   std::erase(order_, nullptr);
   std::erase(pending_start_, nullptr);

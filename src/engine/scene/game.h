@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -46,10 +47,11 @@ class Game {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
     std::vector<T*> found;
-    for (auto& o : objects_) {
-      if (o->destroying_ || (!include_inactive && !o->active_in_hierarchy())) continue;
-      for (T* t : o->GetComponents<T>())
-        if (include_inactive || t->enabled()) found.push_back(t);
+    for (const auto& [c, as] : Candidates<T>()) {
+      const Object& o = *c->object_;
+      if (c->destroyed_ || o.destroying_ || (!include_inactive && !o.active_in_hierarchy())) continue;
+      T* t = static_cast<T*>(as);
+      if (include_inactive || t->enabled()) found.push_back(t);
     }
     return found;
   }
@@ -59,6 +61,9 @@ class Game {
     return all.empty() ? nullptr : all.front();
   }
   size_t object_count() const { return objects_.size(); }
+  // Moves on whenever an object or a component comes or goes, or a parent or
+  // a switch changes: what was looked up along the hierarchy holds until then.
+  unsigned long long structure_version() const { return structure_version_ + Object::hierarchy_version(); }
 
   // ---- scenes
   void RegisterScene(std::string name, SceneBuilder builder);
@@ -140,7 +145,29 @@ class Game {
   void Resume(RunningRoutine& r);
   void RemoveFromOrder(Component* c);
 
+  // Every component of type T, in object then component order. Searches by
+  // type run every frame over thousands of objects, so the casts are done
+  // once and again only after an object or a component came or went.
+  struct TypeList {
+    unsigned long long version = ~0ull;
+    std::vector<std::pair<Component*, void*>> found;  // the component, and it as a T
+  };
+  template <class T>
+  const std::vector<std::pair<Component*, void*>>& Candidates() const {
+    TypeList& list = by_type_[std::type_index(typeid(T))];
+    if (list.version != structure_version_) {
+      list.found.clear();
+      for (auto& o : objects_)
+        for (auto& c : o->components_)
+          if (T* t = dynamic_cast<T*>(c.get())) list.found.emplace_back(c.get(), t);
+      list.version = structure_version_;
+    }
+    return list.found;
+  }
+
   std::vector<std::unique_ptr<Object>> objects_;
+  unsigned long long structure_version_ = 0;  // moves on whenever an object or component comes or goes
+  mutable std::unordered_map<std::type_index, TypeList> by_type_;
   std::vector<Component*> order_;  // sorted by (Order, creation)
   std::vector<Component*> incoming_;
   std::vector<Component*> pending_create_;

@@ -9,9 +9,11 @@ Object::Object(Game& game, std::string name) : game_(&game), transform_(*this), 
 Object::~Object() = default;
 
 bool Object::active_in_hierarchy() const {
-  for (const Object* o = this; o; o = o->parent())
-    if (!o->active_) return false;
-  return true;
+  if (active_version_ == hierarchy_version_) return active_in_hierarchy_;
+  const Object* up = parent();
+  active_in_hierarchy_ = active_ && (!up || up->active_in_hierarchy());
+  active_version_ = hierarchy_version_;
+  return active_in_hierarchy_;
 }
 
 Object* Object::parent() const {
@@ -36,6 +38,7 @@ void Object::SetActive(bool active) {
   if (active == active_) return;
   const bool was_active = active_in_hierarchy();
   active_ = active;
+  HierarchyChanged();
   PropagateActive(was_active);
 }
 

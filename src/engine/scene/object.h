@@ -34,6 +34,10 @@ class Object {
   bool active_self() const { return active_; }
   bool active_in_hierarchy() const;
   void SetActive(bool active);
+  // Any switch or parent changed somewhere: every object works out its
+  // activity again when next asked. Every step asks it many times a frame.
+  static void HierarchyChanged() { ++hierarchy_version_; }
+  static unsigned long long hierarchy_version() { return hierarchy_version_; }
 
   // Destroyed this frame: still readable, but no search finds it.
   bool destroying() const { return destroying_; }
@@ -123,6 +127,9 @@ class Object {
   bool destroying_ = false;
   bool survives_loads_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  static inline unsigned long long hierarchy_version_ = 1;
+  mutable unsigned long long active_version_ = 0;  // the hierarchy version active_in_hierarchy_ holds for
+  mutable bool active_in_hierarchy_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/object.h"
+
 namespace engine {
 
 Transform* Transform::root() {
@@ -19,6 +21,7 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Object::HierarchyChanged();
   if (keep_world) {
     SetPose(p, q);
   } else {
