@@ -75,6 +75,9 @@ void TPSPlayer::PollGamePad(engine::input::Input& input) {
   }
   if (input.GetButtonDown(name("L"))) m_bDash = true;
   if (input.GetButtonUp(name("L"))) m_bDash = false;
+  // The on-screen weapon button has no pad button of its own (L is the dash);
+  // on a desktop the G key works it.
+  if (input.GetKeyDown(engine::input::Key::G)) OnButtonWepon();
 
   // A stick at rest writes 0 only just after the pad was in use, so a touch
   // stick keeps its value while the pad lies idle.

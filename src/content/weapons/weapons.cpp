@@ -252,7 +252,7 @@ void WeaponButton(engine::Game& game, TPSPlayer& player) {
   if (!canvas) return;
   using namespace engine::ui;
   Button& button =
-      MakeButton(*canvas, "OnButtonWepon", "Item\nL", {{1, 0}, {-200, 330}, {84, 84}}, palette::kBrick);
+      MakeButton(*canvas, "OnButtonWepon", "Item\nG", {{1, 0}, {-200, 330}, {84, 84}}, palette::kBrick);
   button.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
     if (p) p->OnButtonWepon();
   };
