@@ -32,6 +32,7 @@ class RectTransform;
 }  // namespace engine
 
 class CameraMode;
+class Incinerator;
 class OrbitCam;
 class Pad;
 class PlayerModel;
@@ -232,6 +233,11 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void OnBloodEffcet(engine::Vec3 position);
   // The power of a punch or a kick: the karate headband and big mode hit harder.
   static float LimbBlowPower(int megane, bool big_mode);
+
+  // ---- props in reach: Y buys a drink or lights the incinerator; true when it did
+  engine::Ref<Incinerator> incinerator;  // set by the scene
+  bool UseVendingMachine();
+  bool UseIncinerator();
 
   // The blended pose between the last two physics steps, for drawing.
   engine::Mat4 BlendedWorldMatrix(float blend) const override;

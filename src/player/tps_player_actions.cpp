@@ -104,6 +104,7 @@ void TPSPlayer::OnAisatsu_Y() {
     Countdowncontrol::Instance->OpenAwardUI();
     return;
   }
+  if (UseVendingMachine() || UseIncinerator()) return;
   StateWalk = 0;
   AdvertisingSystem::ADShowTable(game());
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
+#include "core/props/drinks.h"
 #include "player/body/big_mode.h"
 #include "player/camera/camera_mode.h"
 #include "player/camera/orbit_cam.h"
@@ -166,8 +167,8 @@ void TPSPlayer::AttackHit(engine::Object* obj, engine::Vec3, bool bBullet) {
   if (!bBullet && !AttackFlag) return;
   if (!obj || obj == &object()) return;
   // A hit on a person has no effect through here: people react to the blow
-  // volumes and to the weapon they see. Only a vending machine answers,
-  // with a drink, once the town has one.
+  // volumes and to the weapon they see. Only a vending machine answers.
+  if (auto* machine = obj->GetComponent<VendingMachine>()) machine->AddJuice();
 }
 
 void TPSPlayer::AttackAnimation_Start() {

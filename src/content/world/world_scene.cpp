@@ -10,6 +10,7 @@
 #include "content/world/hud.h"
 #include "content/world/people.h"
 #include "content/world/player_rig.h"
+#include "content/world/props_places.h"
 #include "content/world/sky.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
@@ -67,6 +68,7 @@ void BuildWorld(engine::Game& game) {
   auto& sounds = game.Create("SoundMgr").AddComponent<SoundMgr>();
   if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
+  props::BuildProps(game, *game.Find("Player")->GetComponent<TPSPlayer>());
   game.Create("PoliceMgr").AddComponent<PoliceMgr>();
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
   town::BuildClockDisplay(game);
