@@ -33,6 +33,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 #include "engine/weather/weather_system.h"
+#include "core/props/drinks.h"
+#include "core/props/incinerator.h"
+#include "core/props/spot_props.h"
 #include "player/camera/orbit_cam.h"
 #include "player/tps_player.h"
 #include "player/vehicles/police_car.h"
@@ -165,6 +168,9 @@ void Driver::Run(const Command& c) {
       player->SetWepon(no);
     }
     Step();
+  } else if (v == "bloody") {
+    // Nothing in the game marks the player bloody yet; the shower's script needs it.
+    if (TPSPlayer* p = VariableMgr::PlayerScript.get()) p->bBloodF = true;
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
@@ -501,8 +507,11 @@ nlohmann::json Driver::GameplayState() {
                         {"holding", p->IsGrabHuman()},
                         {"speed", p->g_speed},
                         {"photo", p->bCameraFlag},
-                        {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())}});
+                        {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())},
+                        {"bloody", p->bBloodF},
+                        {"drink", p->DrinkNo}});
   }
+  PropsState(s);
   PeopleState(s);
   return s;
 }
@@ -526,6 +535,21 @@ std::string NameOf(const char* const (&names)[N], int value) {
 }  // namespace
 
 // Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
+// The props' state: the incinerator's task, the dig spot's look, the cans
+// lying about with their kinds shown and all the items that can be picked up.
+void Driver::PropsState(nlohmann::json& s) {
+  const engine::Game& game = session_.game();
+  nlohmann::json props = nlohmann::json::object();
+  if (const auto* burner = game.FindObjectOfType<Incinerator>()) props["incinerator"] = burner->TaskIndex;
+  if (const auto* dig = game.FindObjectOfType<EmbedObj>()) props["dig"] = dig->index;
+  int cans = 0;
+  for (const DrinkModel* holder : game.FindObjectsOfType<DrinkModel>())
+    if (holder->model) ++cans;
+  props["cans"] = cans;
+  props["items"] = game.FindAllWithTag("PickUp").size();
+  s["props"] = std::move(props);
+}
+
 void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json people = nlohmann::json::array();
   int students = 0, teachers = 0, at_goal = 0;

@@ -38,6 +38,7 @@ class Driver {
   nlohmann::json Find(const std::string& tag);
   nlohmann::json GameplayState();
   void PeopleState(nlohmann::json& s);
+  void PropsState(nlohmann::json& s);
   int AwardItemsOut();
 
   app::Session& session_;

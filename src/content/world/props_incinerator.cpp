@@ -136,7 +136,7 @@ void Incinerator(town::Site& site, Vec3 at) {
   }
 
   // What lies in the mouth or before it when the doors shut is gone.
-  engine::Object& eraser = Volume(game, "IncineratorCollision", "", at + Vec3{0, 0, 0.3f}, {2.4f, 1.8f, 2.6f}, &root);
+  engine::Object& eraser = Volume(game, "IncineratorCollision", "", at + Vec3{0, 0, 0.5f}, {2.4f, 1.8f, 3.2f}, &root);
   eraser.AddComponent<FirePlace>();
   burner.Collision = eraser.GetComponent<engine::BoxCollider>();
 
