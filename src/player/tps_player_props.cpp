@@ -14,6 +14,4 @@ bool TPSPlayer::UseVendingMachine() {
   return true;
 }
 
-bool TPSPlayer::UseIncinerator() {
-  return IncineratorF && incinerator && incinerator->Fire();
-}
+bool TPSPlayer::UseIncinerator() { return IncineratorF && incinerator && incinerator->Fire(); }

@@ -2,6 +2,7 @@
 // it as a free object, the hand and foot pose on it, and the work of the
 // attack clips at their key frames.
 
+#include "core/props/drinks.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/global_sound.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
-#include "core/props/drinks.h"
 #include "player/body/big_mode.h"
 #include "player/camera/camera_mode.h"
 #include "player/camera/orbit_cam.h"

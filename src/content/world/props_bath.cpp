@@ -48,7 +48,8 @@ void Shower(town::Site& site, Vec3 head, float yaw) {
   const Vec3 spray = turn * engine::kForward;
   m.Colour(colour::kMetal).Box({0.06f, 0.06f, 0.45f}, At(head - spray * 0.2f, {0, yaw, 0}));
   m.Colour(colour::kStone).Cylinder(0.16f, 0.1f, 0.08f, 14, At(head));
-  m.Colour(colour::kYellow).Cylinder(0.05f, 0.05f, 0.08f, 10, At(head - spray * 0.35f + Vec3{0, -1.0f, 0}, {90, yaw, 0}));
+  m.Colour(colour::kYellow)
+      .Cylinder(0.05f, 0.05f, 0.08f, 10, At(head - spray * 0.35f + Vec3{0, -1.0f, 0}, {90, yaw, 0}));
   const float fall = head.y - town::kGround;
   engine::Game& game = site.game();
   engine::Object& volume =
@@ -66,8 +67,10 @@ void Toilet(town::Site& site, Vec3 at, float yaw) {
   const engine::Quat turn = engine::FromEuler(0, yaw, 0);
   const Vec3 front = turn * engine::kForward;
   // The cistern against the wall, the bowl before it, the lid up.
-  m.Colour(kPorcelain).RoundedBox({0.42f, 0.42f, 0.18f}, 0.04f, 2, At(at - front * 0.26f + Vec3{0, 0.72f, 0}, {0, yaw, 0}));
-  m.Colour(colour::kStone).Box({0.08f, 0.03f, 0.03f}, At(at - front * 0.16f + Vec3{0.12f, 0.86f, 0}, {0, yaw, 0}));
+  m.Colour(kPorcelain)
+      .RoundedBox({0.42f, 0.42f, 0.18f}, 0.04f, 2, At(at - front * 0.26f + Vec3{0, 0.72f, 0}, {0, yaw, 0}));
+  m.Colour(colour::kStone)
+      .Box({0.08f, 0.03f, 0.03f}, At(at - front * 0.16f + Vec3{0.12f, 0.86f, 0}, {0, yaw, 0}));
   m.Colour(kPorcelain).Cylinder(0.14f, 0.2f, 0.38f, 16, At(at + Vec3{0, 0.19f, 0}));
   m.Colour(colour::kWater).Cylinder(0.14f, 0.14f, 0.02f, 16, At(at + Vec3{0, 0.37f, 0}));
   m.Colour(colour::kKerb).Cylinder(0.22f, 0.22f, 0.04f, 16, At(at + Vec3{0, 0.4f, 0}));
@@ -82,7 +85,8 @@ void Fireplace(town::Site& site, Vec3 at, float yaw) {
   const Vec3 back = turn * -engine::kForward;
   // Logs crossed on the hearth, and the glow of the embers.
   for (float a : {-25.0f, 25.0f})
-    m.Colour(colour::kTrunk).Cylinder(0.07f, 0.07f, 0.7f, 8, At(at + back * 0.3f + Vec3{0, 0.12f, 0}, {90, yaw + a, 0}));
+    m.Colour(colour::kTrunk)
+        .Cylinder(0.07f, 0.07f, 0.7f, 8, At(at + back * 0.3f + Vec3{0, 0.12f, 0}, {90, yaw + a, 0}));
   m.Colour(kEmber).Box({0.6f, 0.05f, 0.3f}, At(at + back * 0.3f + Vec3{0, 0.03f, 0}, {0, yaw, 0}));
   engine::Game& game = site.game();
   engine::Object& hearth = Volume(game, "FirePlace", "", at + back * 0.2f, {1.6f, 1.2f, 1.4f});

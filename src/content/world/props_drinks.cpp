@@ -83,11 +83,12 @@ engine::render::MeshHandle MachineMesh() {
     for (int i = 0; i < 4; ++i)
       b.Colour(kKindColours[(row + i) % 4])
           .Cylinder(0.05f, 0.05f, 0.16f, 10,
-                    At({-0.12f + (static_cast<float>(i) - 1.5f) * 0.15f, 0.8f + 0.28f * static_cast<float>(row),
-                        front + 0.02f}));
+                    At({-0.12f + (static_cast<float>(i) - 1.5f) * 0.15f,
+                        0.8f + 0.28f * static_cast<float>(row), front + 0.02f}));
   // The button column and the coin slot beside the window.
   for (int i = 0; i < 4; ++i)
-    b.Colour(colour::kYellow).Box({0.1f, 0.06f, 0.03f}, At({0.36f, 1.35f - 0.12f * static_cast<float>(i), front}));
+    b.Colour(colour::kYellow)
+        .Box({0.1f, 0.06f, 0.03f}, At({0.36f, 1.35f - 0.12f * static_cast<float>(i), front}));
   b.Colour(colour::kInk).Box({0.04f, 0.12f, 0.03f}, At({0.36f, 0.8f, front}));
   // The flap the cans come out of.
   b.Colour(colour::kInk).Box({w * 0.6f, 0.22f, 0.03f}, At({-0.05f, 0.3f, front}));
@@ -116,8 +117,8 @@ void VendingMachine(town::Site& site, Vec3 at, float yaw) {
   root.SetTag("VendingMachine");
   root.SetLayer(Layers::kOutdoorFixtures);
   root.transform().SetPose(centre, turn);
-  auto& look = root.AddComponent<engine::render::MeshRenderer>(MachineMesh(),
-                                                              std::make_shared<engine::render::Material>("toon"));
+  auto& look = root.AddComponent<engine::render::MeshRenderer>(
+      MachineMesh(), std::make_shared<engine::render::Material>("toon"));
   look.outline = true;
   // Felt as a box, and hit by weapons as the machine itself.
   const bool across = std::abs(forward.x) > 0.5f;

@@ -81,12 +81,12 @@ struct Area {
   Vec3 min, max;
 };
 constexpr Area kAreas[] = {
-    {1, {-110, 0, -66}, {-10, 14, -38}},    // the main building
-    {2, {-120, 0, -38}, {10, 8, 30}},       // the front yard
-    {3, {-57, 0, -102}, {-20, 6, -78}},     // the pool and its showers
-    {4, {-112, 0, -100}, {-86, 10, -70}},   // the gym
-    {5, {-120, 0, 34}, {60, 8, 50}},        // the street
-    {6, {-121, 0, 52}, {-109, 6, 64}},      // home
+    {1, {-110, 0, -66}, {-10, 14, -38}},   // the main building
+    {2, {-120, 0, -38}, {10, 8, 30}},      // the front yard
+    {3, {-57, 0, -102}, {-20, 6, -78}},    // the pool and its showers
+    {4, {-112, 0, -100}, {-86, 10, -70}},  // the gym
+    {5, {-120, 0, 34}, {60, 8, 50}},       // the street
+    {6, {-121, 0, 52}, {-109, 6, 64}},     // home
 };
 
 }  // namespace
@@ -135,7 +135,8 @@ void BuildAreas(engine::Game& game) {
 }
 
 void BuildFlowerBeds(engine::Game& game, Object& player) {
-  constexpr Vec3 kBeds[] = {{-80, town::kGround, -33.5f}, {-40, town::kGround, -33.5f}, {-88, town::kGround, 24}};
+  constexpr Vec3 kBeds[] = {
+      {-80, town::kGround, -33.5f}, {-40, town::kGround, -33.5f}, {-88, town::kGround, 24}};
   auto& switcher = game.Create("FlowerBeds").AddComponent<DispMgr>();
   switcher.PlayerObj = &player;
   for (int i = 0; i < 3; ++i) {

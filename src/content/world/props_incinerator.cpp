@@ -29,10 +29,10 @@ namespace colour = town::colour;
 
 namespace {
 
-constexpr Vec3 kBody{4, 2.4f, 3};          // width, height, depth behind the front
-constexpr Vec3 kMouth{1.6f, 1.1f, 0};      // the doorway in the front
-constexpr float kMouthBottom = 0.45f;      // above the ground
-constexpr float kLeafSlide = 0.85f;        // each leaf's way sideways
+constexpr Vec3 kBody{4, 2.4f, 3};      // width, height, depth behind the front
+constexpr Vec3 kMouth{1.6f, 1.1f, 0};  // the doorway in the front
+constexpr float kMouthBottom = 0.45f;  // above the ground
+constexpr float kLeafSlide = 0.85f;    // each leaf's way sideways
 constexpr float kChimneyTop = 5.6f;
 constexpr Vec4 kBrick{0.80f, 0.42f, 0.34f, 1};
 constexpr Vec4 kSoot{0.22f, 0.18f, 0.2f, 1};
@@ -41,18 +41,22 @@ constexpr Vec4 kFlame{1.0f, 0.55f, 0.15f, 1};
 void Furnace(town::Site& site, Vec3 at) {
   auto& m = site.Mesh(Layers::kOutdoorFixtures);
   const Vec3 centre = at + Vec3{0, 0, -kBody.z * 0.5f};
-  site.Block(centre - Vec3{kBody.x * 0.5f, 0, kBody.z * 0.5f}, centre + Vec3{kBody.x * 0.5f, kBody.y, kBody.z * 0.5f},
-             kBrick, Layers::kOutdoorFixtures);
+  site.Block(centre - Vec3{kBody.x * 0.5f, 0, kBody.z * 0.5f},
+             centre + Vec3{kBody.x * 0.5f, kBody.y, kBody.z * 0.5f}, kBrick, Layers::kOutdoorFixtures);
   // A stone plinth and a cap slab, and brick courses drawn across the front.
   m.Colour(colour::kStone).Box({kBody.x + 0.2f, 0.3f, kBody.z + 0.2f}, At(centre + Vec3{0, 0.15f, 0}));
-  m.Colour(colour::kStone).Box({kBody.x + 0.3f, 0.18f, kBody.z + 0.3f}, At(centre + Vec3{0, kBody.y + 0.09f, 0}));
+  m.Colour(colour::kStone)
+      .Box({kBody.x + 0.3f, 0.18f, kBody.z + 0.3f}, At(centre + Vec3{0, kBody.y + 0.09f, 0}));
   for (float y : {0.9f, 1.5f, 2.05f})
-    m.Colour(Vec4{0.70f, 0.34f, 0.28f, 1}).Box({kBody.x + 0.02f, 0.05f, kBody.z + 0.02f}, At(centre + Vec3{0, y, 0}));
+    m.Colour(Vec4{0.70f, 0.34f, 0.28f, 1})
+        .Box({kBody.x + 0.02f, 0.05f, kBody.z + 0.02f}, At(centre + Vec3{0, y, 0}));
   // The dark mouth behind the doors and its steel frame.
   const Vec3 mouth = at + Vec3{0, kMouthBottom + kMouth.y * 0.5f, 0.005f};
   m.Colour(kSoot).Box({kMouth.x, kMouth.y, 0.02f}, At(mouth));
-  m.Colour(colour::kMetal).Box({kMouth.x + 0.2f, 0.1f, 0.06f}, At(mouth + Vec3{0, kMouth.y * 0.5f + 0.05f, 0}));
-  m.Colour(colour::kMetal).Box({kMouth.x + 0.2f, 0.1f, 0.06f}, At(mouth - Vec3{0, kMouth.y * 0.5f + 0.05f, 0}));
+  m.Colour(colour::kMetal)
+      .Box({kMouth.x + 0.2f, 0.1f, 0.06f}, At(mouth + Vec3{0, kMouth.y * 0.5f + 0.05f, 0}));
+  m.Colour(colour::kMetal)
+      .Box({kMouth.x + 0.2f, 0.1f, 0.06f}, At(mouth - Vec3{0, kMouth.y * 0.5f + 0.05f, 0}));
   // The chimney at the back, with a cap ring.
   const Vec3 chimney = at + Vec3{0.9f, 0, -kBody.z + 0.7f};
   const float stack = kChimneyTop - kBody.y;
@@ -136,11 +140,13 @@ void Incinerator(town::Site& site, Vec3 at) {
   }
 
   // What lies in the mouth or before it when the doors shut is gone.
-  engine::Object& eraser = Volume(game, "IncineratorCollision", "", at + Vec3{0, 0, 0.5f}, {2.4f, 1.8f, 3.2f}, &root);
+  engine::Object& eraser =
+      Volume(game, "IncineratorCollision", "", at + Vec3{0, 0, 0.5f}, {2.4f, 1.8f, 3.2f}, &root);
   eraser.AddComponent<FirePlace>();
   burner.Collision = eraser.GetComponent<engine::BoxCollider>();
 
-  engine::Object& sign = Part(root, "ActionText", SignMesh(), {0, kBody.y + 0.9f, 0.1f}, Layers::kOutdoorFixtures);
+  engine::Object& sign =
+      Part(root, "ActionText", SignMesh(), {0, kBody.y + 0.9f, 0.1f}, Layers::kOutdoorFixtures);
   sign.GetComponent<engine::render::MeshRenderer>()->cast_shadows = false;
   burner.ActionText = sign.GetComponent<engine::render::MeshRenderer>();
 

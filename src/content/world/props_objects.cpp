@@ -48,7 +48,8 @@ void BeachBall(MeshBuilder& b) {
   const Vec4 bands[] = {colour::kRed, colour::kStripe, colour::kYellow, colour::kStripe, colour::kWindow};
   b.Colour(colour::kStripe).Sphere(0.3f, 10, 20, At({0, 0.3f, 0}));
   for (int i = 0; i < 5; ++i)
-    b.Colour(bands[i]).Sphere(0.302f, 10, 20, At({0, 0.3f, 0}, {0, 36.0f * static_cast<float>(i), 0}, {0.25f, 1, 1}));
+    b.Colour(bands[i]).Sphere(0.302f, 10, 20,
+                              At({0, 0.3f, 0}, {0, 36.0f * static_cast<float>(i), 0}, {0.25f, 1, 1}));
 }
 
 void Snowman(MeshBuilder& b) {
@@ -65,9 +66,10 @@ void Plant(MeshBuilder& b) {
   b.Colour(colour::kCourt).Cylinder(0.16f, 0.22f, 0.34f, 14, At({0, 0.17f, 0}));
   b.Colour(colour::kSoil).Cylinder(0.2f, 0.2f, 0.02f, 14, At({0, 0.33f, 0}));
   for (int i = 0; i < 5; ++i)
-    b.Colour(colour::kLeaf).Sphere(0.17f, 5, 10,
-                                   At({0.1f * std::cos(1.25f * static_cast<float>(i)), 0.58f + 0.05f * static_cast<float>(i % 2),
-                                       0.1f * std::sin(1.25f * static_cast<float>(i))}));
+    b.Colour(colour::kLeaf)
+        .Sphere(0.17f, 5, 10,
+                At({0.1f * std::cos(1.25f * static_cast<float>(i)), 0.58f + 0.05f * static_cast<float>(i % 2),
+                    0.1f * std::sin(1.25f * static_cast<float>(i))}));
 }
 
 void Crate(MeshBuilder& b) {
@@ -78,7 +80,8 @@ void Crate(MeshBuilder& b) {
 void Tyres(MeshBuilder& b) {
   for (int i = 0; i < 3; ++i) {
     b.Colour(colour::kInk).Cylinder(0.32f, 0.32f, 0.2f, 18, At({0, 0.1f + 0.2f * static_cast<float>(i), 0}));
-    b.Colour(colour::kYellow).Cylinder(0.15f, 0.15f, 0.202f, 14, At({0, 0.1f + 0.2f * static_cast<float>(i), 0}));
+    b.Colour(colour::kYellow)
+        .Cylinder(0.15f, 0.15f, 0.202f, 14, At({0, 0.1f + 0.2f * static_cast<float>(i), 0}));
   }
 }
 
@@ -89,9 +92,9 @@ struct Placeable {
   float mass;
 };
 constexpr Placeable kPlaceables[] = {
-    {"TrafficCone", Cone, {0.4f, 0.66f, 0.4f}, 1.5f},   {"BeachBall", BeachBall, {0.6f, 0.6f, 0.6f}, 0.3f},
-    {"Snowman", Snowman, {0.6f, 1.05f, 0.6f}, 6},       {"PottedPlant", Plant, {0.45f, 0.8f, 0.45f}, 3},
-    {"Crate", Crate, {0.5f, 0.5f, 0.5f}, 4},            {"Tyres", Tyres, {0.64f, 0.6f, 0.64f}, 8},
+    {"TrafficCone", Cone, {0.4f, 0.66f, 0.4f}, 1.5f}, {"BeachBall", BeachBall, {0.6f, 0.6f, 0.6f}, 0.3f},
+    {"Snowman", Snowman, {0.6f, 1.05f, 0.6f}, 6},     {"PottedPlant", Plant, {0.45f, 0.8f, 0.45f}, 3},
+    {"Crate", Crate, {0.5f, 0.5f, 0.5f}, 4},          {"Tyres", Tyres, {0.64f, 0.6f, 0.64f}, 8},
 };
 
 engine::Template PlaceableTemplate(const Placeable& p) {
@@ -142,9 +145,9 @@ void BuildProps(engine::Game& game, TPSPlayer& player) {
   CourtHoops(game);
   {
     town::Site site(game, "Drinks");
-    // By the school's front door, and outside the store and the coffee shop.
-    VendingMachine(site, {-66.5f, town::kGround, -37.9f}, 0);
-    VendingMachine(site, {-67.8f, town::kGround, -37.9f}, 0);
+    // Beside the school's front door.
+    VendingMachine(site, {-55.5f, town::kGround, -37.9f}, 0);
+    VendingMachine(site, {-54.2f, town::kGround, -37.9f}, 0);
   }
   SetOutDrink(game, {-115.5f, town::kGround + 0.76f, 58}, 1);
   SetOutDrink(game, {-114.6f, town::kGround + 0.76f, 58.2f}, 3);

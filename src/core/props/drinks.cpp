@@ -25,7 +25,8 @@ engine::Object* VendingMachine::AddJuice() {
   const engine::Transform& at = point ? point->transform() : transform();
   engine::Object& drink = game().Instantiate(Obj, at.position(), at.rotation());
   if (auto* holder = drink.GetComponentInChildren<DrinkModel>()) holder->Create(index);
-  if (auto* body = drink.GetComponent<engine::RigidBody>()) body->SetVelocity(transform().forward() * kDropSpeed);
+  if (auto* body = drink.GetComponent<engine::RigidBody>())
+    body->SetVelocity(transform().forward() * kDropSpeed);
   if (SoundMgr* sounds = VariableMgr::soundMgr.get()) sounds->hit(drink.transform().position());
   engine::Log("AddJuice {}", index);
   return &drink;

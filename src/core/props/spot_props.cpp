@@ -93,6 +93,7 @@ void PoseMarker::OnTriggerLeave(engine::Collider& other) {
 
 void PoseMarker::OnFrame(float) {
   if (!flag) return;
-  if (const TPSPlayer* player = VariableMgr::PlayerScript.get(); player && player->GetAnimState().IsName(state_))
+  if (const TPSPlayer* player = VariableMgr::PlayerScript.get();
+      player && player->GetAnimState().IsName(state_))
     flag = false;
 }

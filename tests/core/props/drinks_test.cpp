@@ -2,8 +2,8 @@
 // Y button that buys one while the machine is in reach.
 
 #include "core/props/drinks.h"
-#include "core/props/reach_spot.h"
 #include "core/props/prop_world.h"
+#include "core/props/reach_spot.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The incinerator's burn cycle, its refusals and its eraser volume.
 
-#include "core/doors/door_movers.h"
 #include "core/props/incinerator.h"
+#include "core/doors/door_movers.h"
 #include "core/props/disposal.h"
-#include "player/weapons/item_wepon.h"
+#include "core/props/prop_world.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
-#include "core/props/prop_world.h"
+#include "player/weapons/item_wepon.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ class IncineratorTest : public PropWorld {
   engine::render::MeshRenderer& Seen(engine::Object& parent, const std::string& name, Vec3 at) {
     engine::Object& o = game().Create(name, &parent);
     o.transform().SetPosition(at);
-    return o.AddComponent<engine::render::MeshRenderer>(engine::render::MeshBuilder().Box({0.8f, 1, 0.1f}).Build(),
-                                                       std::make_shared<engine::render::Material>("toon"));
+    return o.AddComponent<engine::render::MeshRenderer>(
+        engine::render::MeshBuilder().Box({0.8f, 1, 0.1f}).Build(),
+        std::make_shared<engine::render::Material>("toon"));
   }
   float FireRate() const { return burner->FireParticle->GetComponent<engine::ParticleEmitter>()->rate; }
 

@@ -31,8 +31,10 @@ class PropWorld : public ::testing::Test {
     eye.transform().SetPosition({0, 2, -10});
     eye.AddComponent<engine::render::Camera>();
     SoundMgr& sounds = *VariableMgr::soundMgr;
-    for (auto [clip, name] : {std::pair{&sounds.Clip_toilet, "toilet"}, {&sounds.Clip_hit, "hit"},
-                              {&sounds.Clip_horu, "horu"}, {&sounds.Clip_umeru, "umeru"},
+    for (auto [clip, name] : {std::pair{&sounds.Clip_toilet, "toilet"},
+                              {&sounds.Clip_hit, "hit"},
+                              {&sounds.Clip_horu, "horu"},
+                              {&sounds.Clip_umeru, "umeru"},
                               {&sounds.Clip_fireplace, "fireplace"}})
       *clip = engine::audio::AudioClip::FromSamples(name, std::vector<int16_t>(800), 1, 8000);
     Run(0.05f);  // the player starts at the day's first spot; then it waits away from the props

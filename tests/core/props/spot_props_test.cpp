@@ -2,10 +2,10 @@
 // the fireplace and the toilet, the hoop, things shown on approach and the bed
 // and seat markers.
 
-#include "core/props/disposal.h"
 #include "core/props/spot_props.h"
-#include "player/weapons/item_wepon.h"
+#include "core/props/disposal.h"
 #include "core/props/prop_world.h"
+#include "player/weapons/item_wepon.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST_F(SpotPropsTest, TheShovelDigsFillsAndDigsAgain) {
     Run(0.1f);
     EXPECT_TRUE(Gone(spade));
     EXPECT_EQ(ground.index, dig.look);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ground.ObjList[i]->active_self(), static_cast<int>(i) == dig.look);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(ground.ObjList[i]->active_self(), static_cast<int>(i) == dig.look);
   }
   EXPECT_EQ(Played("horu"), 2);
   EXPECT_EQ(Played("umeru"), 1);
@@ -83,9 +84,10 @@ TEST_F(SpotPropsTest, TheFireplaceBurnsCorpsesAndWeaponsAndNothingElse) {
   engine::Ref<Object> corpse = &Corpse(part);
   engine::Ref<Object> weapon = &Thing("PickUp");
   weapon->AddComponent<ItemWepon>().No = 1;
-  engine::Ref<Object> bare = &Thing("PickUp");     // no weapon item on it
+  engine::Ref<Object> bare = &Thing("PickUp");       // no weapon item on it
   engine::Ref<Object> stray = &Thing("LookShitai");  // a look part of no corpse
-  for (Object* o : {corpse.get(), weapon.get(), bare.get(), stray.get()}) o->transform().SetPosition({0, 0.5f, 0});
+  for (Object* o : {corpse.get(), weapon.get(), bare.get(), stray.get()})
+    o->transform().SetPosition({0, 0.5f, 0});
   Run(0.1f);
   EXPECT_TRUE(Gone(corpse));
   EXPECT_TRUE(Gone(weapon));

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "characters/position_mgr.h"
-#include "content/world/props_places.h"
 #include "content/props.h"
+#include "content/world/props_places.h"
 #include "content/world/town/palette.h"
 #include "content/world/town/pieces.h"
 #include "content/world/town/rooms.h"

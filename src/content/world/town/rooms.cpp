@@ -1,5 +1,5 @@
-#include "content/world/props_places.h"
 #include "content/world/town/rooms.h"
+#include "content/world/props_places.h"
 
 #include <string>
 
