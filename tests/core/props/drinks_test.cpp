@@ -116,6 +116,16 @@ TEST_F(DrinksTest, YBuysADrinkOnlyFromAMachineInReach) {
   EXPECT_EQ(Played("hit"), 1);
 }
 
+TEST_F(DrinksTest, AShotOrASwingAtTheMachineDropsADrinkAndAStrayBlowDoesNot) {
+  VendingMachine& machine = Machine(1);
+  player().AttackHit(&machine.object(), Vec3{0}, false);  // no attack under way
+  EXPECT_EQ(machine.index, 0);
+  player().AttackHit(&machine.object(), Vec3{0}, true);
+  player().AttackFlag = true;
+  player().AttackHit(&machine.object(), Vec3{0}, false);
+  EXPECT_EQ(machine.index, 2);
+}
+
 TEST_F(DrinksTest, StandingAtTheMachineOrTheIncineratorPutsItInReach) {
   VendingMachine& machine = Machine(1);
   Object& incinerator = game().Create("Incinerator");
