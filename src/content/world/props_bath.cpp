@@ -75,6 +75,7 @@ void Toilet(town::Site& site, Vec3 at, float yaw) {
   m.Colour(colour::kWater).Cylinder(0.14f, 0.14f, 0.02f, 16, At(at + Vec3{0, 0.37f, 0}));
   m.Colour(colour::kKerb).Cylinder(0.22f, 0.22f, 0.04f, 16, At(at + Vec3{0, 0.4f, 0}));
   m.Colour(colour::kKerb).Box({0.4f, 0.36f, 0.03f}, At(at - front * 0.18f + Vec3{0, 0.6f, 0}, {-10, yaw, 0}));
+  site.Solid(at - Vec3{0.22f, 0, 0.22f}, at + Vec3{0.22f, 0.4f, 0.22f}, Layers::kFurniture);
   // A body dragged into the stall goes down with the flush.
   Volume(site.game(), "Toilet", "", at, {0.9f, 1.2f, 0.9f}).AddComponent<ToiletObj>();
 }
