@@ -32,6 +32,7 @@ class RectTransform;
 }  // namespace engine
 
 class CameraMode;
+class Incinerator;
 class OrbitCam;
 class Pad;
 class PickPoint;
@@ -246,6 +247,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void OnPush();
   // Both hands onto the grab's hand targets.
   void GrabIKPosition();
+
   // ---- talk: the sensor that picks a partner, the talk panel, and the options
   engine::Ref<PlayerTalk> playerTalk;
   engine::Ref<TalkUI> talkui;
@@ -257,6 +259,11 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // While a talk is open: `dir` turns to the partner; a partner gone ends the talk.
   void TalkFacing(engine::Vec3& dir);
   void CloseTalkPanel();
+
+  // ---- props in reach: Y buys a drink or lights the incinerator; true when it did
+  engine::Ref<Incinerator> incinerator;  // set by the scene
+  bool UseVendingMachine();
+  bool UseIncinerator();
 
   // The blended pose between the last two physics steps, for drawing.
   engine::Mat4 BlendedWorldMatrix(float blend) const override;

@@ -164,14 +164,14 @@ void TPSPlayer::OnAisatsu_Y() {
     if (Countdowncontrol::Instance) Countdowncontrol::Instance->OpenAwardUI();
     return;
   }
-  // A vending machine in reach drops a drink here once the machines are built.
+  if (UseVendingMachine()) return;
   const bool seated = anim && anim->GetBool("bSit");
   if (HairChangeF && seated) {
     ChangeHair();
     return;
   }
-  // Then a talk partner in reach is greeted, and a loaded incinerator is lit.
   if (OpenTalk()) return;
+  if (UseIncinerator()) return;
   if (bSitF) {
     PutWeponDown(*this);
     if (IsPush()) OnRelease();

@@ -6,6 +6,7 @@
 #include "characters/town/cat_ai.h"
 #include "characters/town/club_leader_ai.h"
 #include "characters/town/npc_ai.h"
+#include "core/props/drinks.h"
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/animation/animator.h"
@@ -64,6 +65,9 @@ void TPSPlayer::AnimPickUp_End() {
   if (SoundMgr* sounds = Sounds()) sounds->Player_Pick(transform().position());
   // An item that vanished meanwhile still hands its number over.
   if (pickpont) {
+    if (pickpont->ItemObj)
+      if (const auto* drink = pickpont->ItemObj->GetComponentInChildren<DrinkModel>())
+        DrinkNo = drink->GetNo();
     SetWepon(pickpont->GetPickUpNo());
     pickpont->DeleteItem();
   }

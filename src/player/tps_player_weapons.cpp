@@ -2,6 +2,7 @@
 // it as a free object, the hand and foot pose on it, and the work of the
 // attack clips at their key frames.
 
+#include "core/props/drinks.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/global_sound.h"
@@ -167,8 +168,8 @@ void TPSPlayer::AttackHit(engine::Object* obj, engine::Vec3, bool bBullet) {
   if (!bBullet && !AttackFlag) return;
   if (!obj || obj == &object()) return;
   // A hit on a person has no effect through here: people react to the blow
-  // volumes and to the weapon they see. Only a vending machine answers,
-  // with a drink, once the town has one.
+  // volumes and to the weapon they see. Only a vending machine answers.
+  if (auto* machine = obj->GetComponent<VendingMachine>()) machine->AddJuice();
 }
 
 void TPSPlayer::AttackAnimation_Start() {

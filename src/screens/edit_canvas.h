@@ -79,8 +79,7 @@ class EditCanvas final : public engine::Component {
   int ObjectNo = 0;
   std::vector<std::string> mPadName;
   engine::Template PhoneCanvasPrefub;
-  std::vector<engine::Template> placeables;  // what the throw button throws, in turn
-  std::vector<engine::Vec3> warp_spots;      // OnWarp's numbers
+  std::vector<engine::Vec3> warp_spots;  // OnWarp's numbers
 
   // ---- pause
   void OnClockStop();

@@ -27,6 +27,9 @@
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/language/language_manager.h"
+#include "core/props/drinks.h"
+#include "core/props/incinerator.h"
+#include "core/props/spot_props.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/bgm_manager.h"
@@ -250,6 +253,9 @@ void Driver::Run(const Command& c) {
     engine::Object& corpse = session_.game().Instantiate(
         content::Corpse(false, 0), *at, engine::FromEuler(0, yaw, 0) * engine::FromEuler(-90, 0, 0));
     if (auto* doll = corpse.GetComponent<DollObj>()) doll->SetDollNo(110, 0, 8, 21, 3, 1, 2);
+  } else if (v == "bloody") {
+    // Marks the player bloody, as a blow near blood does, for the shower.
+    if (TPSPlayer* p = VariableMgr::PlayerScript.get()) p->bBloodF = true;
   } else if (v == "weather") {
     if (!VariableMgr::weatherScript) throw std::runtime_error("no weather clock in this scene");
     if (!VariableMgr::weatherScript->SetForecast(static_cast<int>(Number(Need(c, 1).args[0]))))
@@ -636,7 +642,9 @@ nlohmann::json Driver::GameplayState() {
                         {"holding", p->IsGrabHuman()},
                         {"speed", p->g_speed},
                         {"photo", p->bCameraFlag},
-                        {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())}});
+                        {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())},
+                        {"bloody", p->bBloodF},
+                        {"drink", p->DrinkNo}});
     // The spots the reach has found, and what it has in reach.
     nlohmann::json spots = nlohmann::json::array();
     const std::pair<const char*, bool> flags[] = {{"sit", p->bSitF},           {"bed", p->bBedF},
@@ -649,6 +657,7 @@ nlohmann::json Driver::GameplayState() {
     s["player"]["item_in_reach"] = p->pickpont && p->pickpont->IsItemHit();
     s["player"]["body_in_reach"] = p->pickpont && p->pickpont->IsHit();
   }
+  PropsState(s);
   PeopleState(s);
   return s;
 }
@@ -673,6 +682,21 @@ std::string NameOf(const char* const (&names)[N], int value) {
 }  // namespace
 
 // Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
+// The props' state: the incinerator's task, the dig spot's look, the cans
+// lying about with their kinds shown and all the items that can be picked up.
+void Driver::PropsState(nlohmann::json& s) {
+  const engine::Game& game = session_.game();
+  nlohmann::json props = nlohmann::json::object();
+  if (const auto* burner = game.FindObjectOfType<Incinerator>()) props["incinerator"] = burner->TaskIndex;
+  if (const auto* dig = game.FindObjectOfType<EmbedObj>()) props["dig"] = dig->index;
+  int cans = 0;
+  for (const DrinkModel* holder : game.FindObjectsOfType<DrinkModel>())
+    if (holder->model) ++cans;
+  props["cans"] = cans;
+  props["items"] = game.FindAllWithTag("PickUp").size();
+  s["props"] = std::move(props);
+}
+
 void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json people = nlohmann::json::array();
   nlohmann::json anims = nlohmann::json::object();

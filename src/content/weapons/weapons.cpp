@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/weapons/weapon_models.h"
+#include "core/props/motion_props.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -148,7 +149,9 @@ void HeldParts(Object& held, const WeaponRow& row) {
     box.center = row.solid_centre;
     volume.AddComponent<PlayerAttack>();
   }
-  if (row.no == kBicycle) {
+  if (row.no == kSoccerBall) {
+    held.AddComponent<SoccerBall>();  // dribbled: it rolls as the player runs
+  } else if (row.no == kBicycle) {
     const auto pedals = content::weapons::BuildBicycleParts(held, true);
     auto& bike = held.AddComponent<PlayerBike>();
     bike.PedalL = pedals.left;

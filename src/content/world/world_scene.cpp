@@ -14,6 +14,7 @@
 #include "content/world/people.h"
 #include "content/world/player_rig.h"
 #include "content/world/police.h"
+#include "content/world/props_places.h"
 #include "content/world/sky.h"
 #include "content/world/town/clock_display.h"
 #include "content/world/town/town.h"
@@ -71,6 +72,7 @@ void BuildWorld(engine::Game& game) {
   if (auto* audio = game.Get<engine::audio::AudioSystem>()) LoadBakedSounds(sounds, *audio);
   game.Create("ObjectMgr").AddComponent<ObjectMgr>();
   BuildPolice(game, game.Create("PoliceMgr").AddComponent<PoliceMgr>(), spots);
+  props::BuildProps(game, *game.Find("Player")->GetComponent<TPSPlayer>());
   BuildPeople(game, game.Create("StudentMgr").AddComponent<StudentMgr>());
   PlaceCorpses(game);
   BuildTownsfolk(game, spots);

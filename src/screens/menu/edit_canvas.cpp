@@ -7,6 +7,7 @@
 #include "core/day/game_mgr.h"
 #include "core/define.h"
 #include "core/global.h"
+#include "core/props/object_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/bgm_manager.h"
@@ -234,12 +235,14 @@ void EditCanvas::OnWarp(int no) {
 }
 
 void EditCanvas::OnButtonAddObject() {
-  if (placeables.empty()) return;
-  ObjectNo = (ObjectNo + 1) % static_cast<int>(placeables.size());
+  ObjectMgr* objects = VariableMgr::objectMgr.get();
+  if (!objects || objects->GetNum() == 0) return;
+  ObjectNo = (ObjectNo + 1) % objects->GetNum();
   engine::render::Camera* camera = CameraScript.get();
   if (!camera) return;
-  engine::Object& thrown = game().Instantiate(placeables[static_cast<size_t>(ObjectNo)],
-                                              camera->transform().position(), engine::kIdentity);
+  engine::Object* placed = objects->Add(ObjectNo, camera->transform().position(), engine::kIdentity);
+  if (!placed) return;
+  engine::Object& thrown = *placed;
   const engine::Vec2 pixels = camera->pixel_size();
   const engine::render::Ray ray = camera->ScreenPointToRay(
       static_cast<float>(static_cast<int>(pixels.x) / 2), static_cast<float>(static_cast<int>(pixels.y) / 2));

@@ -7,6 +7,7 @@
 
 #include "characters/position_mgr.h"
 #include "content/props.h"
+#include "content/world/props_places.h"
 #include "content/world/town/palette.h"
 #include "content/world/town/pieces.h"
 #include "content/world/town/rooms.h"
@@ -181,9 +182,7 @@ void Pool(Site& site, PositionMgr& spots) {
     const float z = kPoolBack + 3 + 3 * static_cast<float>(i);
     site.Block({kPoolRight + 3, kGround, z}, {kPoolRight + 3.1f, kGround + 2.4f, z + 0.1f}, colour::kMetal,
                Layers::kOutdoorFixtures);
-    site.Mesh(Layers::kOutdoorFixtures)
-        .Colour(colour::kStone)
-        .Box({0.5f, 0.1f, 0.3f}, At({kPoolRight + 2.8f, kGround + 2.3f, z + 0.05f}));
+    props::Shower(site, {kPoolRight + 2.75f, kGround + 2.3f, z + 0.05f}, -90);
   }
   site.Block({kPoolRight + 5, kGround, kPoolBack + 12}, {kPoolRight + 5.1f, kGround + 2, kPoolBack + 17},
              colour::kBlossom, Layers::kScreens);
@@ -224,13 +223,9 @@ void BuildGrounds(engine::Game& game, PositionMgr& spots) {
   Grid(spots.BasketClubPositionList, game, "Basket", {-39, kGround, -119}, 9, 3, {3, 0, 4}, -90);
   // Garden with its dig spot, and the incinerator by the back wall.
   site.Mesh(Layers::kTerrain).Colour(colour::kSoil).Box({16, 0.03f, 10}, At({-108, kGround + 0.01f, -116}));
-  engine::Object& dig = game.Create("DigSpot");
-  dig.SetTag("Dig");
-  dig.transform().SetPosition({-102, kGround, -113});
+  props::DigSpot(site, {-102, kGround, -113});
   Grid(spots.GardenClubPositionList, game, "Garden", {-114, kGround, -120}, 9, 3, {4, 0, 3.5f}, 0);
-  site.Block({-78, kGround, -123}, {-74, kGround + 2.5f, -120}, colour::kMetal, Layers::kOutdoorFixtures);
-  site.Block({-76.3f, kGround + 2.5f, -122}, {-75.7f, kGround + 5, -121.4f}, colour::kInk,
-             Layers::kOutdoorFixtures);
+  props::Incinerator(site, {-76, kGround, -120.5f});
   // Lunch on the roof, in open rows either side of the stairs and tower.
   const float roof = StoreyFloor(2);
   for (float x0 : {-103.0f, -53.0f})

@@ -3,6 +3,7 @@
 // racks of practice swords.
 
 #include "characters/position_mgr.h"
+#include "content/world/props_places.h"
 #include "content/world/town/palette.h"
 #include "content/world/town/pieces.h"
 #include "content/world/town/rooms.h"
@@ -49,6 +50,7 @@ void Hoop(Site& site, Vec3 wall, Vec3 inward) {
            At(wall + inward * 0.6f + Vec3{0, kHoopHeight + 0.6f, 0}));
   m.Colour(colour::kYellow)
       .Cylinder(0.23f, 0.23f, 0.04f, 12, At(wall + inward * 1.45f + Vec3{0, kHoopHeight, 0}));
+  props::Goal(site.game(), wall + inward * 1.45f + Vec3{0, kHoopHeight, 0});
 }
 
 }  // namespace

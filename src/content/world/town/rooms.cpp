@@ -1,4 +1,5 @@
 #include "content/world/town/rooms.h"
+#include "content/world/props_places.h"
 
 #include <string>
 
@@ -199,9 +200,7 @@ void Room(Site& site, RoomKind kind, Vec3 c, int number, PositionMgr& spots) {
         const float x = c.x + 1.0f + 1.6f * static_cast<float>(i);
         site.Block({x, c.y, c.z + 0.1f}, {x + 0.06f, c.y + 2.0f, c.z + 1.8f}, colour::kTile,
                    Layers::kInnerWalls);
-        site.Mesh(Layers::kFurniture)
-            .Colour(colour::kStripe)
-            .Box({0.45f, 0.45f, 0.6f}, At({x + 0.8f, c.y + 0.22f, c.z + 0.5f}));
+        props::Toilet(site, {x + 0.8f, c.y, c.z + 0.45f}, 0);
       }
       Counter(site, c + Vec3{8.5f, 0, 4}, {0.8f, 0.9f, 3}, colour::kTile);
       SwingDoor(site, door, 0, 2.0f);

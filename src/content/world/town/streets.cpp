@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "characters/position_mgr.h"
+#include "content/world/props_places.h"
 #include "content/world/town/palette.h"
 #include "content/world/town/pieces.h"
 #include "content/world/town/town.h"
@@ -171,15 +172,15 @@ void PlayerHome(Site& site) {
       .Colour(colour::kFloor)
       .Box({11.6f, 0.02f, 11.6f}, At({x, kGround + 0.02f, front + 6}));
   Bed(site, {x - 4, kGround, front + 9}, 0, colour::kBlossom);
+  props::BedMarker(site.game(), {x - 4, kGround, front + 9});
+  props::SeatMarker(site.game(), {x, kGround, front + 5});
   // The fireplace on the east wall.
   site.Block({x + 4.9f, kGround, front + 5}, {x + 5.85f, kGround + 2.4f, front + 8}, colour::kCourt,
              Layers::kFurniture);
   site.Mesh(Layers::kFurniture)
       .Colour(colour::kInk)
       .Box({0.1f, 0.9f, 1.6f}, At({x + 4.88f, kGround + 0.6f, front + 6.5f}));
-  engine::Object& fire = site.game().Create("Fireplace");
-  fire.SetTag("Fireplace");
-  fire.transform().SetPosition({x + 4.5f, kGround, front + 6.5f});
+  props::Fireplace(site, {x + 4.4f, kGround, front + 6.5f}, -90);
   Table(site, {x, kGround, front + 6}, {1.6f, 0.7f, 1.0f}, colour::kWood);
   HouseDoor(site, {x - 0.1f, kGround, front}, 0, 1.8f);
 }
