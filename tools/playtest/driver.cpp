@@ -39,6 +39,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail_levels.h"
@@ -149,6 +150,12 @@ void Driver::Run(const Command& c) {
     ui.PointerMove(kMouse, at->x, at->y);
     ui.Scroll(Number(c.args[1]));
     Step();
+  } else if (v == "data-dir") {
+    // data-dir read-only|writable: takes the write bits off the data folder and its files, or gives
+    // the owner's back, as a full or locked-down storage would. Root writes regardless.
+    const std::string& how = Need(c, 1).args[0];
+    if (how != "read-only" && how != "writable") throw std::runtime_error("data-dir read-only|writable");
+    SetDataFolderWritable(how == "writable");
   } else if (v == "type") {
     auto* field = session_.ui().focused_field();
     if (!field) throw std::runtime_error("no text field has the focus");
@@ -376,6 +383,23 @@ engine::Vec3 Driver::Resolve(const std::string& target) {
 }
 
 // A finger down on the control, moved by (dx, dy) pixels evenly over S seconds, then lifted.
+void Driver::SetDataFolderWritable(bool writable) {
+  namespace fs = std::filesystem;
+  constexpr auto kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const auto set = [&](const fs::path& path) {
+    std::error_code error;
+    if (writable) {
+      fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, error);
+    } else {
+      fs::permissions(path, kWrite, fs::perm_options::remove, error);
+    }
+    if (error) throw std::runtime_error(fmt::format("cannot change {}: {}", path.string(), error.message()));
+  };
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(engine::DataFolder(), error)) set(entry.path());
+  set(engine::DataFolder());
+}
+
 void Driver::Drag(const std::string& name, float dx, float dy, float seconds) {
   auto& ui = session_.ui();
   const auto at = ui.FindControl(name);
