@@ -19,11 +19,13 @@
 #include "characters/police/police_bullet.h"
 #include "characters/police_mgr.h"
 #include "characters/student/girl_ai_club.h"
+#include "characters/student/record_access.h"
 #include "characters/student_mgr.h"
 #include "characters/town/cat_ai.h"
 #include "characters/town/club_leader_ai.h"
 #include "characters/town/npc_ai.h"
 #include "content/world/corpses.h"
+#include "content/world/hud.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/language/language_manager.h"
@@ -40,8 +42,11 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail_levels.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game.h"
 #include "engine/ui/input_field.h"
@@ -54,6 +59,7 @@
 #include "player/vehicles/police_car.h"
 #include "player/weapons/item_wepon.h"
 #include "screens/award/countdown_control.h"
+#include "screens/edit_canvas.h"
 #include "screens/talk/talk_ui.h"
 
 namespace playtest {
@@ -61,6 +67,7 @@ namespace playtest {
 namespace {
 
 constexpr int kFinger = 90;  // a pointer id no mouse or real finger uses
+constexpr int kMouse = 91;   // the hovering mouse the wheel turns under
 
 nlohmann::json ToJson(engine::Vec3 v) { return {v.x, v.y, v.z}; }
 
@@ -137,6 +144,21 @@ void Driver::Run(const Command& c) {
   } else if (v == "drag") {
     Need(c, 4);
     Drag(c.args[0], Number(c.args[1]), Number(c.args[2]), Number(c.args[3]));
+  } else if (v == "wheel") {
+    // wheel NAME NOTCHES: the mouse over that control, the wheel turned (positive away from the user).
+    Need(c, 2);
+    auto& ui = session_.ui();
+    const auto at = ui.FindControl(c.args[0]);
+    if (!at) throw std::runtime_error(fmt::format("no control {} on screen", c.args[0]));
+    ui.PointerMove(kMouse, at->x, at->y);
+    ui.Scroll(Number(c.args[1]));
+    Step();
+  } else if (v == "data-dir") {
+    // data-dir read-only|writable: takes the write bits off the data folder and its files, or gives
+    // the owner's back, as a full or locked-down storage would. Root writes regardless.
+    const std::string& how = Need(c, 1).args[0];
+    if (how != "read-only" && how != "writable") throw std::runtime_error("data-dir read-only|writable");
+    SetDataFolderWritable(how == "writable");
   } else if (v == "type") {
     auto* field = session_.ui().focused_field();
     if (!field) throw std::runtime_error("no text field has the focus");
@@ -367,6 +389,23 @@ engine::Vec3 Driver::Resolve(const std::string& target) {
 }
 
 // A finger down on the control, moved by (dx, dy) pixels evenly over S seconds, then lifted.
+void Driver::SetDataFolderWritable(bool writable) {
+  namespace fs = std::filesystem;
+  constexpr auto kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const auto set = [&](const fs::path& path) {
+    std::error_code error;
+    if (writable) {
+      fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, error);
+    } else {
+      fs::permissions(path, kWrite, fs::perm_options::remove, error);
+    }
+    if (error) throw std::runtime_error(fmt::format("cannot change {}: {}", path.string(), error.message()));
+  };
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(engine::DataFolder(), error)) set(entry.path());
+  set(engine::DataFolder());
+}
+
 void Driver::Drag(const std::string& name, float dx, float dy, float seconds) {
   auto& ui = session_.ui();
   const auto at = ui.FindControl(name);
@@ -628,8 +667,33 @@ nlohmann::json Driver::GameplayState() {
                   {"panel", award->AwardUI1 && award->AwardUI1->active_self()},
                   {"items", AwardItemsOut()},
                   {"parked", session_.game().FindObjectsOfType<ItemCar>().size()}};
-  if (engine::Object* camera = session_.game().FindWithTag("MainCamera"))
+  if (engine::Object* camera = session_.game().FindWithTag("MainCamera")) {
     s["camera"] = {{"position", ToJson(camera->transform().position())}};
+    // What the graphics level and the far view hand the renderer.
+    if (const auto* view = camera->GetComponent<engine::render::Camera>())
+      s["camera"]["cull"] = view->layer_cull_distances;
+  }
+  // The in-game settings, each by the effect it has where one can be read.
+  // The parts of the player drawn with an ink line.
+  std::vector<std::string> outlined;
+  for (const auto* r : VariableMgr::PlayerObj->GetComponentsInChildren<engine::render::MeshRenderer>())
+    if (r->outline) outlined.push_back(r->object().name());
+  const auto* audio = session_.game().Get<engine::audio::AudioSystem>();
+  const auto* input = session_.game().Get<engine::input::Input>();
+  const TPSPlayer* tps = VariableMgr::PlayerScript.get();
+  s["settings"] = {{"blood", EditCanvas::Blood},
+                   {"volume", audio ? audio->master_volume() : 1.0f},
+                   {"player_outlined", outlined},
+                   {"hair_swing", EditCanvas::bHairPhysics},
+                   {"gyro", input && input->gyro_enabled()},
+                   {"super_jump", tps && tps->bSuperJump},
+                   {"air_jump", tps && tps->bInfiniteJump},
+                   {"day_length", weather.day_length}};
+  if (auto* render = session_.game().Get<engine::render::RenderSystem>())
+    s["render"] = {{"bones_per_vertex", render->skin_bones_per_vertex()},
+                   {"detail_bias", engine::render::DetailLevels::distance_bias},
+                   {"shadows", weather.cast_shadows},
+                   {"shadow_quality", static_cast<int>(weather.shadow_quality)}};
   const engine::Transform& body = VariableMgr::PlayerObj->transform();
   s["player"] = {{"position", ToJson(body.position())}, {"yaw", body.euler().y}};
   if (const TPSPlayer* p = VariableMgr::PlayerScript.get()) {
@@ -674,6 +738,11 @@ constexpr const char* kTeacherStates[] = {"Normal", "GotoStaffRoom", "GotoClassR
 constexpr const char* kOfficerStates[] = {"Normal", "GotoSchool", "GotoHome", "Talk", "ByeBye", "Fight"};
 constexpr const char* kNodes[] = {"Normal", "GotoMove", "Reaction", "Follow", "Chase", "Stop", "Goal"};
 
+int StudentCostume(int slot) {
+  if (slot < 0 || slot >= VariableMgr::kCharacterSlots) return -1;
+  return people_record::Costume(slot, VariableMgr::StudentDataList[static_cast<size_t>(slot)].GenderNo != 0);
+}
+
 template <size_t N>
 std::string NameOf(const char* const (&names)[N], int value) {
   return value >= 0 && value < static_cast<int>(N) ? names[value] : std::to_string(value);
@@ -716,7 +785,8 @@ void Driver::PeopleState(nlohmann::json& s) {
       person.update({{"kind", "student"},
                      {"slot", student->m_Index},
                      {"club", student->ClubNo},
-                     {"state", NameOf(kStudentStates, student->state)}});
+                     {"state", NameOf(kStudentStates, student->state)},
+                     {"costume", StudentCostume(student->m_Index)}});
       anim = student->anim.get();
       ++students;
     } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
@@ -761,7 +831,8 @@ void Driver::PeopleState(nlohmann::json& s) {
                 {"senior", count("Senpai", static_cast<SenpaiAI*>(nullptr))},
                 {"leader", count("Enemy", static_cast<ClubLeaderAI*>(nullptr))},
                 {"resident", count("Enemy", static_cast<NpcAI*>(nullptr))},
-                {"cat", count("Neko", static_cast<CatAI*>(nullptr))}};
+                {"cat", count("Neko", static_cast<CatAI*>(nullptr))},
+                {"thrown", static_cast<int>(session_.game().FindAllWithTag(content::kThrownTag).size())}};
   TalkState(s);
   s["shots"] = ShotsInFlight();
   s["goal"] = at_goal;

@@ -32,6 +32,7 @@ class Driver {
   void Place(const Command& c);
   // One of the scene's effects two units ahead of the player, or the marker over its head.
   void Effect(const std::string& name, std::optional<engine::Vec3> at, std::optional<float> yaw);
+  void SetDataFolderWritable(bool writable);
   void Drag(const std::string& name, float dx, float dy, float seconds);
   engine::Vec3 Resolve(const std::string& target);
   void Walk(const std::string& target, float limit);

@@ -2,6 +2,11 @@
 // The world scene's HUD: the notice banner, the in-game menu with its pause
 // screen and settings canvas, and the phone's template.
 
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/template.h"
+
 namespace engine {
 class Game;
 class Object;
@@ -11,5 +16,10 @@ namespace content {
 
 // Builds "Canvas_UI" and "CanvasScript"; `touch_controls` hide for a pad.
 void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object* game_over);
+
+// The tag of what the throw button has thrown.
+inline constexpr std::string_view kThrownTag = "Thrown";
+// What the settings' throw button throws, in turn.
+std::vector<engine::Template> Throwables();
 
 }  // namespace content

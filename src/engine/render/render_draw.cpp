@@ -145,7 +145,7 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
     const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(program->at.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
     glUniform1f(program->at.opacity, 1 - item.renderer->see_through);
-    BindSkin(*program, *item.renderer);
+    BindSkin(*program, *item.renderer, skin_bones_per_vertex_);
     // A mirrored placement turns the winding round.
     const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/platform/log.h"
+#include "engine/render/skinning.h"
 
 namespace engine::render {
 namespace {
@@ -152,6 +153,7 @@ GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source) {
     at.shadow_map = locate("u_shadow_map"), at.shadow_matrix = locate("u_shadow_matrix");
     at.shadow_strength = locate("u_shadow_strength");
     at.skinned = locate("u_skinned"), at.bones = locate("u_bones");
+    at.bone_count = locate("u_bone_count");
     for (const ShaderProperty& p : source.properties) {
       const std::string uniform = "u_" + p.name;
       program.properties.emplace_back(locate(uniform.c_str()), locate((uniform + "_st").c_str()));
@@ -179,8 +181,12 @@ const GpuMesh& RenderSystem::Gpu::MeshFor(const MeshHandle& mesh) {
   Upload(m.buffers[2], kColour, Filled(data.colours, count, Vec4{1}), 4, GL_FLOAT);
   Upload(m.buffers[3], kUv, Filled(data.uvs, count, Vec2{0}), 2, GL_FLOAT);
   if (data.skinned() && data.bone_weights.size() == data.positions.size()) {
-    Upload(m.buffers[4], kBoneIndices, data.bone_indices, 4, GL_UNSIGNED_BYTE, true);
-    Upload(m.buffers[5], kBoneWeights, data.bone_weights, 4, GL_FLOAT);
+    // Strongest first, so that a draw limited to fewer bones keeps the ones that matter.
+    std::vector<glm::u8vec4> bones = data.bone_indices;
+    std::vector<Vec4> weights = data.bone_weights;
+    for (size_t v = 0; v < bones.size(); ++v) StrongestFirst(bones[v], weights[v]);
+    Upload(m.buffers[4], kBoneIndices, bones, 4, GL_UNSIGNED_BYTE, true);
+    Upload(m.buffers[5], kBoneWeights, weights, 4, GL_FLOAT);
   }
   Upload(m.buffers[6], kOutlineNormal, OutlineNormals(data), 3, GL_FLOAT);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.buffers[7]);

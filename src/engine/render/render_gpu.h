@@ -73,7 +73,7 @@ struct GpuProgram {
     int sun_direction = -1, sun_colour = -1, ambient = -1, fog_colour = -1, fog_range = -1, opacity = -1;
     int shadow_map = -1, shadow_matrix = -1, shadow_strength = -1;
     int source = -1, source_size = -1, time = -1;
-    int skinned = -1, bones = -1;
+    int skinned = -1, bones = -1, bone_count = -1;
   } at;
   // Per shader property, in the shader's order: the value's uniform and a texture's offset and scale.
   std::vector<std::pair<int, int>> properties;

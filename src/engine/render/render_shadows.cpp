@@ -65,7 +65,7 @@ void RenderSystem::DrawShadows(Game& game, const std::vector<Drawable>& drawable
     if (!r->cast_shadows || r->see_through > 0 || !volume.Contains(Vec3(sphere), sphere.w)) continue;
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
     glUniformMatrix4fv(program->at.model, 1, GL_FALSE, glm::value_ptr(model));
-    BindSkin(*program, *r);
+    BindSkin(*program, *r, skin_bones_per_vertex_);
     const GpuMesh& mesh = gpu.MeshFor(r->mesh);
     glBindVertexArray(mesh.vertex_array);
     glDrawElements(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr);

@@ -5,7 +5,8 @@
 
 namespace engine::render {
 
-// Sets u_skinned and u_bones for one draw of `renderer` with `program` bound.
-void BindSkin(const GpuProgram& program, const MeshRenderer& renderer);
+// Sets u_skinned, u_bones and u_bone_count for one draw of `renderer` with
+// `program` bound, each vertex moved by at most `bones_per_vertex` bones.
+void BindSkin(const GpuProgram& program, const MeshRenderer& renderer, int bones_per_vertex);
 
 }  // namespace engine::render

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_gpu.h"
+#include "engine/render/skinning.h"
 #include "engine/scene/game.h"
 
 namespace engine::render {
@@ -40,6 +41,10 @@ void RenderSystem::AddOverlay(Overlay& overlay) {
 }
 
 void RenderSystem::RemoveOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
+
+void RenderSystem::SetSkinBonesPerVertex(int bones) {
+  skin_bones_per_vertex_ = std::clamp(bones, 1, kMaxBonesPerVertex);
+}
 
 Camera* RenderSystem::MainCamera(Game& game) {
   // Every person's detail levels ask each frame, among thousands of objects:

@@ -78,6 +78,10 @@ class RenderSystem final : public System {
   SunLight& sun() { return sun_; }
   FogSettings& fog() { return fog_; }
   ShadowSettings& shadows() { return shadows_; }
+  // Bones that may move one skinned vertex, 1 to 4: the strongest are kept and
+  // their weights scaled up to the whole, so fewer bones cost less but bend coarser.
+  void SetSkinBonesPerVertex(int bones);
+  int skin_bones_per_vertex() const { return skin_bones_per_vertex_; }
   const FrameStats& stats() const { return stats_; }
   // The ink line drawn around renderers whose outline is on: "colour", "width".
   Material& outline_material() { return *outline_material_; }
@@ -104,6 +108,7 @@ class RenderSystem final : public System {
   SunLight sun_;
   FogSettings fog_;
   ShadowSettings shadows_;
+  int skin_bones_per_vertex_ = 4;
   Mat4 shadow_matrix_{1};  // world to the sun's depth picture, this frame
   float shadow_strength_ = 0;
   FrameStats stats_;

@@ -5,16 +5,26 @@
 namespace engine::render {
 namespace {
 
-// Skinned meshes blend up to four bone matrices per vertex; others pass through.
+// Skinned meshes blend up to four bone matrices per vertex, strongest first;
+// the graphics level may keep only the first u_bone_count, scaled up to the
+// whole. Others pass through.
 constexpr std::string_view kSkin = R"(
 layout(location = 4) in uvec4 a_bone_indices;
 layout(location = 5) in vec4 a_bone_weights;
 uniform int u_skinned;
+uniform int u_bone_count;
 uniform mat4 u_bones[32];
 mat4 SkinMatrix() {
   if (u_skinned == 0) return mat4(1.0);
-  return a_bone_weights.x * u_bones[a_bone_indices.x] + a_bone_weights.y * u_bones[a_bone_indices.y] +
-         a_bone_weights.z * u_bones[a_bone_indices.z] + a_bone_weights.w * u_bones[a_bone_indices.w];
+  vec4 w = a_bone_weights;
+  float whole = w.x + w.y + w.z + w.w;
+  if (u_bone_count < 4) w.w = 0.0;
+  if (u_bone_count < 3) w.z = 0.0;
+  if (u_bone_count < 2) w.y = 0.0;
+  float part = w.x + w.y + w.z + w.w;
+  if (part > 0.0) w *= whole / part;
+  return w.x * u_bones[a_bone_indices.x] + w.y * u_bones[a_bone_indices.y] +
+         w.z * u_bones[a_bone_indices.z] + w.w * u_bones[a_bone_indices.w];
 }
 )";
 

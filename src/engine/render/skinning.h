@@ -35,7 +35,19 @@ struct SkinBinding {
 };
 SkinBinding FindSkin(const MeshRenderer& renderer);
 
-// Where a vertex at `rest` (model space) lands: the weighted blend of its bones.
-Vec3 SkinnedPosition(std::span<const Mat4> skin, Vec3 rest, glm::u8vec4 bones, Vec4 weights);
+// Bones one skinned vertex may use at most.
+inline constexpr int kMaxBonesPerVertex = 4;
+
+// Orders a vertex's bones strongest first, as they are handed to the GPU, so
+// that a draw limited to fewer bones keeps the ones that matter most.
+void StrongestFirst(glm::u8vec4& bones, Vec4& weights);
+// The weights of strongest-first bones with only the first `count` kept,
+// scaled so that they add up to what all of them did.
+Vec4 LimitedWeights(Vec4 weights, int count);
+
+// Where a vertex at `rest` (model space) lands: the weighted blend of its
+// strongest `bones_per_vertex` bones, as the renderer draws it.
+Vec3 SkinnedPosition(std::span<const Mat4> skin, Vec3 rest, glm::u8vec4 bones, Vec4 weights,
+                     int bones_per_vertex = kMaxBonesPerVertex);
 
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/platform/log.h"
 
@@ -335,7 +336,10 @@ void Game::DestroyPending() {
     for (Object* o : all)
       if (Transform* p = o->transform_.parent(); p && !p->object().destroying_)
         p->DetachChild(&o->transform_);
-    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroying_; });
+    // Only this pass's objects: one doomed from an OnDestroy above is marked
+    // already but waits for the next pass, which calls its own OnDestroy.
+    const std::unordered_set<const Object*> gone(all.begin(), all.end());
+    std::erase_if(objects_, [&gone](const std::unique_ptr<Object>& o) { return gone.contains(o.get()); });
     ++structure_version_;
   }
   std::erase(order_, nullptr);

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail_levels.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
@@ -74,6 +75,8 @@ void EditCanvas::SetCullDistance(bool flag) {
   LodBias = q.lod_bias;
   engine::render::DetailLevels::distance_bias = q.lod_bias;
   if (q.bones_per_vertex) BonesPerVertex = q.bones_per_vertex;
+  if (auto* render = game().Get<engine::render::RenderSystem>())
+    render->SetSkinBonesPerVertex(BonesPerVertex);
   if (q.shadow_resolution)
     if (auto* weather = VariableMgr::weatherScript.get())
       weather->shadow_quality = static_cast<engine::ShadowQuality>(q.shadow_resolution);

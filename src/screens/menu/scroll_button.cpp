@@ -1,11 +1,10 @@
 #include "screens/menu/scroll_button.h"
 
-#include "characters/police_mgr.h"
-
 #include <fmt/format.h>
 
 #include "characters/people.h"
 #include "characters/police_mgr.h"
+#include "characters/student/record_access.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/save/save_manager.h"
@@ -142,33 +141,29 @@ void ScrollButton::OnClick(int n) {
 }
 
 void ScrollButton::OnClickCall() {
-  // Following the player is the student's own state machine, which is not built yet.
-  ForStudent(game(), SelectNo, [](GirlAI& student) { engine::Log("phone: call {}", student.m_Index); });
+  ForStudent(game(), SelectNo, [](GirlAI& student) { student.State_FollowMe(); });
   MenuSe(game(), kSeSelect);
 }
 
 void ScrollButton::OnClickWarp() {
   TPSPlayer* player = VariableMgr::PlayerScript.get();
   ForStudent(game(), SelectNo, [player](GirlAI& student) {
+    student.State_CameraPose();
     const engine::Transform& t = student.transform();
     if (player) player->SetPosition(t.position() + t.forward() * kVisitAhead);
   });
   MenuSe(game(), kSeSelect);
 }
 
+int ScrollButton::NextCostume(int slot) {
+  if (slot < 0 || slot >= VariableMgr::kCharacterSlots) return 0;
+  const bool boy = VariableMgr::StudentDataList[static_cast<size_t>(slot)].GenderNo != 0;
+  return (people_record::Costume(slot, boy) + 1) % (boy ? kMaleStudentCostumes : kFemaleStudentCostumes);
+}
+
 void ScrollButton::OnClickCostume() {
-  KorvaneSaveData* record = SaveManager::m_data.get();
-  const bool boy = VariableMgr::StudentDataList[static_cast<size_t>(SelectNo)].GenderNo != 0;
-  int next = 0;
-  if (record) {
-    const auto& costumes = boy ? record->StudentCostumeMale : record->StudentCostumeFemale;
-    const int now =
-        static_cast<size_t>(SelectNo) < costumes.size() ? costumes[static_cast<size_t>(SelectNo)] : 0;
-    next = (now + 1) % (boy ? kMaleStudentCostumes : kFemaleStudentCostumes);
-  }
-  // Re-dressing a student comes with the students' looks; the number is kept here.
-  ForStudent(game(), SelectNo,
-             [next](GirlAI& student) { engine::Log("phone: costume {} for {}", next, student.m_Index); });
+  const int next = NextCostume(SelectNo);
+  ForStudent(game(), SelectNo, [next](GirlAI& student) { student.ChangeCostume(next); });
   MenuSe(game(), kSeSelect);
 }
 

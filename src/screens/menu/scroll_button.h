@@ -56,6 +56,8 @@ class ScrollButton final : public engine::Component {
   static std::string RowText(int slot);
   static std::string DetailText(int slot);
   static std::string Mark(int slot);
+  // The costume the costume button gives the slot's student: the record's next, by gender.
+  static int NextCostume(int slot);
 
  private:
   void OnStart() override;

@@ -66,6 +66,51 @@ TEST_F(RenderTest, SkinnedMeshIsDrawnWhereItsBonesPutIt) {
   EXPECT_GT(moved->Pixel(static_cast<int>(there.x), kHeight / 2).r, 0.9f);
 }
 
+TEST(Skinning, FewerBonesKeepTheStrongestAndScaleThemToTheWhole) {
+  // Bone 2 carries a vertex far off; it is the weakest of three, listed first.
+  const std::array<Mat4, 3> skin{Mat4{1}, Mat4{1}, glm::translate(Mat4{1}, Vec3{10, 0, 0})};
+  const glm::u8vec4 bones{2, 0, 1, 0};
+  const Vec4 weights{0.2f, 0.5f, 0.3f, 0};
+  const struct {
+    int count;
+    float x;
+  } cases[] = {{4, 2}, {3, 2}, {2, 0}, {1, 0}, {0, 0}, {9, 2}};  // out of range clamps to 1..4
+  for (const auto& c : cases)
+    EXPECT_NEAR(SkinnedPosition(skin, {0, 0, 0}, bones, weights, c.count).x, c.x, 1e-4f) << c.count;
+  glm::u8vec4 sorted = bones;
+  Vec4 strongest = weights;
+  StrongestFirst(sorted, strongest);
+  EXPECT_EQ(sorted, glm::u8vec4(0, 1, 2, 0));
+  EXPECT_EQ(strongest, Vec4(0.5f, 0.3f, 0.2f, 0));
+  EXPECT_EQ(LimitedWeights(strongest, 1), Vec4(1, 0, 0, 0));
+}
+
+TEST_F(RenderTest, TheRendererDrawsSkinWithTheBonesPerVertexItIsGiven) {
+  // A box held mostly by two bones at rest and a fifth by one moved aside:
+  // with four bones it is drawn a fifth of the way over, with one, the strongest, at rest.
+  Object& body = game.Create("Body");
+  body.transform().SetPosition({0, 0, 4});
+  auto& pose = body.AddComponent<HandPose>();
+  pose.skin[1] = glm::translate(Mat4{1}, Vec3{7.5f, 0, 0});
+  Object& part = game.Create("Part", &body);
+  auto mesh = MeshBuilder().Box(Vec3{0.8f}).Build();
+  mesh->bone_indices.assign(mesh->vertex_count(), {1, 0, 0, 0});
+  mesh->bone_weights.assign(mesh->vertex_count(), {0.2f, 0.8f, 0, 0});
+  auto material = std::make_shared<Material>("toon");
+  material->SetColor("colour", kRed);
+  part.AddComponent<MeshRenderer>(mesh, material);
+
+  ASSERT_EQ(render.skin_bones_per_vertex(), 4);
+  const auto four = Shot();
+  const int shifted = static_cast<int>(camera->WorldToScreenPoint({1.5f, 0, 4}).x);
+  EXPECT_GT(four->Pixel(shifted, kHeight / 2).r, 0.9f);
+  EXPECT_TRUE(Near(four->Pixel(kWidth / 2, kHeight / 2), kSky));
+  render.SetSkinBonesPerVertex(1);
+  const auto one = Shot();
+  EXPECT_GT(one->Pixel(kWidth / 2, kHeight / 2).r, 0.9f);
+  EXPECT_TRUE(Near(one->Pixel(shifted, kHeight / 2), kSky));
+}
+
 TEST(DetailLevels, PicksTheMeshByDistanceAndDrawsTheLineOnlyNear) {
   Game game;
   Object& o = game.Create("Person");

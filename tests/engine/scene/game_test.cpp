@@ -65,6 +65,36 @@ TEST(Game, DestroyedObjectsStayReadableUntilTheFrameEndsButSearchesMissThem) {
   EXPECT_FALSE(held);
 }
 
+// Takes another object down with it, as a floating bar goes with its owner.
+class TakesAlong final : public Component {
+ public:
+  Ref<Object> other;
+
+ private:
+  void OnDestroy() override {
+    if (Object* o = other.get()) game().Destroy(*o);
+  }
+};
+
+TEST(Game, AnObjectDestroyedFromAnOnDestroyIsTakenDownInTurnWithItsChildren) {
+  Game game;
+  std::vector<std::string> log;
+  Object& owner = game.Create("Owner");
+  Object& bar = game.Create("Bar");
+  game.Create("Fill", &bar).AddComponent<Journal>(log, "fill");
+  bar.AddComponent<Journal>(log, "bar");
+  owner.AddComponent<TakesAlong>().other = &bar;
+  game.Frame(1 / 60.f);
+  log.clear();
+  Ref<Object> fill(game.Find("Fill"));
+  game.Destroy(owner);
+  game.Frame(1 / 60.f);
+  std::erase_if(log, [](const std::string& line) { return !line.ends_with(".destroy"); });
+  EXPECT_EQ(log, (std::vector<std::string>{"bar.destroy", "fill.destroy"}));
+  EXPECT_FALSE(fill);
+  EXPECT_EQ(game.Find("Bar"), nullptr);
+}
+
 TEST(Game, SomethingMadeDuringAFrameStartsBeforeTheNextFrameStep) {
   Game game;
   std::vector<std::string> log;

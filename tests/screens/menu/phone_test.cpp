@@ -81,6 +81,19 @@ TEST_F(Phone, BackThreeTimesFromARowReturnsHomeAndPutsThePhoneAway) {
   EXPECT_FALSE(canvas) << "the phone slid away and went";
 }
 
+TEST_F(Phone, TheCostumeButtonGivesTheNextOfTheStudentsGenderAndWrapsRound) {
+  const struct { int gender, now, next; } cases[] = {{1, 11, 0}, {1, 4, 5}, {0, 17, 0}, {0, 11, 12}};
+  constexpr int kSlot = 7;
+  for (const auto& c : cases) {
+    VariableMgr::StudentDataList[kSlot].GenderNo = c.gender;
+    auto& costumes =
+        c.gender ? SaveManager::m_data->StudentCostumeMale : SaveManager::m_data->StudentCostumeFemale;
+    costumes[kSlot] = c.now;
+    EXPECT_EQ(ScrollButton::NextCostume(kSlot), c.next) << "gender " << c.gender << ", costume " << c.now;
+  }
+  VariableMgr::StudentDataList[kSlot].GenderNo = 0;
+}
+
 TEST_F(Phone, FreePlayNeverShowsTheSaveButton) {
   SaveData::GameMode = 0;
   ScrollButton& phone = Open();
