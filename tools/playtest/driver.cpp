@@ -26,6 +26,7 @@
 #include "characters/town/npc_ai.h"
 #include "content/world/corpses.h"
 #include "content/world/hud.h"
+#include "content/world/props_places.h"
 #include "core/day/game_mgr.h"
 #include "core/effects/effect_mgr.h"
 #include "core/language/language_manager.h"
@@ -824,15 +825,16 @@ void Driver::PeopleState(nlohmann::json& s) {
   if (const ClubBall* ball = ClubBall::InPlay())
     s["club_ball"] = {
         {"position", ToJson(ball->position())}, {"kicks", ball->kicks}, {"goals", ball->goals_scored}};
-  s["count"] = {{"student", students},
-                {"teacher", teachers},
-                {"officer", officers},
-                {"corpse", static_cast<int>(session_.game().FindAllWithTag("doll").size())},
-                {"senior", count("Senpai", static_cast<SenpaiAI*>(nullptr))},
-                {"leader", count("Enemy", static_cast<ClubLeaderAI*>(nullptr))},
-                {"resident", count("Enemy", static_cast<NpcAI*>(nullptr))},
-                {"cat", count("Neko", static_cast<CatAI*>(nullptr))},
-                {"thrown", static_cast<int>(session_.game().FindAllWithTag(content::kThrownTag).size())}};
+  s["count"] = {
+      {"student", students},
+      {"teacher", teachers},
+      {"officer", officers},
+      {"corpse", static_cast<int>(session_.game().FindAllWithTag("doll").size())},
+      {"senior", count("Senpai", static_cast<SenpaiAI*>(nullptr))},
+      {"leader", count("Enemy", static_cast<ClubLeaderAI*>(nullptr))},
+      {"resident", count("Enemy", static_cast<NpcAI*>(nullptr))},
+      {"cat", count("Neko", static_cast<CatAI*>(nullptr))},
+      {"thrown", static_cast<int>(session_.game().FindAllWithTag(content::props::kPlacedTag).size())}};
   TalkState(s);
   s["shots"] = ShotsInFlight();
   s["goal"] = at_goal;

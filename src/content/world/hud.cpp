@@ -129,7 +129,6 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
   menu.UICanvasObj = touch_controls;
   menu.GameOverCanvasObj = game_over;
   menu.PhoneCanvasPrefub = Phone();
-  menu.placeables = Throwables();
   menu.warp_spots = {{-65, 1, -18}, {-52.15f, 0.68f, 8.28f}, {-42, 0.68f, 46}};
   if (engine::Object* camera = game.FindWithTag("MainCamera"))
     menu.CameraScript = camera->GetComponent<engine::render::Camera>();

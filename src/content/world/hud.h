@@ -17,9 +17,4 @@ namespace content {
 // Builds "Canvas_UI" and "CanvasScript"; `touch_controls` hide for a pad.
 void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object* game_over);
 
-// The tag of what the throw button has thrown.
-inline constexpr std::string_view kThrownTag = "Thrown";
-// What the settings' throw button throws, in turn.
-std::vector<engine::Template> Throwables();
-
 }  // namespace content

@@ -100,6 +100,7 @@ constexpr Placeable kPlaceables[] = {
 engine::Template PlaceableTemplate(const Placeable& p) {
   return {p.name, Vec3{0}, engine::kIdentity, [&p](Object& o) {
             o.SetLayer(kLooseItems);
+            o.SetTag(std::string(kPlacedTag));
             MeshBuilder b;
             p.look(b);
             Part(o, "Look", b.Build(), Vec3{0}, kLooseItems);

@@ -2,6 +2,8 @@
 // The interactive props as the town puts them down. The town says where each
 // stands; these build its look, its solids and its working parts together.
 
+#include <string_view>
+
 #include "engine/scene/math.h"
 
 namespace engine {
@@ -15,6 +17,9 @@ class Site;
 }
 
 namespace content::props {
+
+// The tag of what the settings' throw button has put down.
+inline constexpr std::string_view kPlacedTag = "Thrown";
 
 // The incinerator, its front's middle at `at` on the ground, facing +Z.
 void Incinerator(town::Site& site, engine::Vec3 at);
