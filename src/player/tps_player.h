@@ -27,8 +27,9 @@ namespace input {
 class Input;
 }
 namespace ui {
+class Joystick;
 class RectTransform;
-}
+}  // namespace ui
 }  // namespace engine
 
 class CameraMode;
@@ -111,6 +112,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   engine::Ref<engine::CapsuleCollider> m_col;
   engine::Ref<engine::RigidBody> m_rigidbody;
   engine::Ref<PoliceCar> car;  // the vehicle boarded last; kept after getting off
+  // Vehicles: the on-screen move stick, whose forward axis only the helicopter reads.
+  engine::Ref<engine::ui::Joystick> MoveJoystick;
 
   // ---- queries
   bool IsDead() const { return bDeadFlag; }

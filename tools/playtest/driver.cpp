@@ -43,6 +43,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/render/camera.h"
@@ -710,6 +711,11 @@ nlohmann::json Driver::GameplayState() {
                         {"photo_saved", std::filesystem::exists(TPSPlayer::ScreenshotPath())},
                         {"bloody", p->bBloodF},
                         {"drink", p->DrinkNo}});
+    // The vehicle sat in: its speed, and degrees between its up and the sky (90 on its side).
+    if (p->IsCar() && p->car)
+      s["player"].update(
+          {{"vehicle_speed", p->car->m_rid ? engine::Length(p->car->m_rid->velocity()) : 0.f},
+           {"vehicle_tilt", glm::degrees(std::acos(std::clamp(p->car->transform().up().y, -1.f, 1.f)))}});
     // The spots the reach has found, and what it has in reach.
     nlohmann::json spots = nlohmann::json::array();
     const std::pair<const char*, bool> flags[] = {{"sit", p->bSitF},           {"bed", p->bBedF},

@@ -129,6 +129,7 @@ void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {
   relay.look = &area;
 
   relay.move = &MakeJoystick(canvas, "MoveStick", {{0, 0}, {60, 60}, {220, 220}});
+  player.MoveJoystick = relay.move;
   for (const ActionRow& row : kActions) {
     Button& b = MakeButton(canvas, row.control, row.label, {{1, 0}, row.position, {84, 84}});
     b.on_click = [p = engine::Ref<TPSPlayer>(&player), action = row.action] {

@@ -55,6 +55,9 @@ constexpr VehicleLook kLooks[] = {
 
 constexpr float kSuspension = 0.35f;
 constexpr float kHips = 0.45f;  // of a seated person over its origin
+// The van's cab: where its closed box ends and how far ahead its seat is,
+// as shares of its length. Its driver sees the road from the seat.
+constexpr float kVanCabBack = 0.02f, kVanSeatAhead = 0.2f;
 constexpr Vec4 kTyre{0.18f, 0.17f, 0.2f, 1}, kGlass{0.62f, 0.80f, 0.95f, 1}, kLight{1, 0.97f, 0.8f, 1};
 constexpr Vec4 kSiren[] = {{0.95f, 0.25f, 0.3f, 1}, {0.3f, 0.45f, 0.95f, 1}};
 
@@ -95,27 +98,38 @@ std::shared_ptr<engine::render::Mesh> WheelMesh(float radius, float width) {
   return m.Build();
 }
 
+// Pillars at the four corners of an open cabin between `back` and `front`,
+// with a roof, a low windscreen and a wheel, so the driver shows at it.
+void Cabin(MeshBuilder& m, const VehicleLook& look, float lower, float roof, float back, float front) {
+  const Vec3 s = look.size;
+  for (float x : {-s.x * 0.44f, s.x * 0.44f})
+    for (float z : {back, front})
+      m.Colour(look.paint).Box({0.08f, roof - lower, 0.08f}, At({x, (roof + lower) * 0.5f, z}));
+  m.Colour(look.paint)
+      .RoundedBox({s.x * 0.94f, 0.08f, front - back + 0.2f}, 0.03f, 1, At({0, roof, (front + back) * 0.5f}));
+  m.Colour(kGlass).Box({s.x * 0.86f, (roof - lower) * 0.5f, 0.03f},
+                       At({0, lower + (roof - lower) * 0.25f, front}));
+}
+
 void CarBody(MeshBuilder& m, const VehicleLook& look) {
   const Vec3 s = look.size;
   const bool van = look.kind == Kind::Van;
-  const float lower = van ? s.y : s.y * 0.55f;
+  const float lower = s.y * (van ? 0.5f : 0.55f);
   m.Colour(look.paint).RoundedBox({s.x, lower, s.z}, 0.12f, 2, At({0, lower * 0.5f, 0}));
-  if (!van) {
-    // An open cabin, pillars and a roof, so the driver shows at the wheel.
-    const float roof = s.y * 1.22f, back = -s.z * 0.3f, front = s.z * 0.12f;
-    for (float x : {-s.x * 0.44f, s.x * 0.44f})
-      for (float z : {back, front})
-        m.Colour(look.paint).Box({0.08f, roof - lower, 0.08f}, At({x, (roof + lower) * 0.5f, z}));
+  if (van) {
+    // A tall closed box behind an open cab: the driver looks out through the front.
+    const float split = kVanCabBack * s.z;
+    const float cargo = split + s.z * 0.5f;
     m.Colour(look.paint)
-        .RoundedBox({s.x * 0.94f, 0.08f, front - back + 0.2f}, 0.03f, 1,
-                    At({0, roof, (front + back) * 0.5f}));
-    m.Colour(kGlass).Box({s.x * 0.86f, (roof - lower) * 0.5f, 0.03f},
-                         At({0, lower + (roof - lower) * 0.25f, front}));
-    m.Colour(colour::kInk).Cylinder(0.18f, 0.18f, 0.05f, 10, At({-0.4f, 0.85f, 0.45f}, {-60, 0, 0}));
+        .RoundedBox({s.x, s.y - lower, cargo}, 0.12f, 2, At({0, (s.y + lower) * 0.5f, split - cargo * 0.5f}));
+    m.Colour(colour::kRed).Box({s.x + 0.02f, 0.18f, cargo * 0.8f}, At({0, s.y * 0.7f, split - cargo * 0.5f}));
+    Cabin(m, look, lower, s.y, split, s.z * 0.42f);
   } else {
-    m.Colour(kGlass).Box({s.x * 0.9f, s.y * 0.35f, 0.05f}, At({0, s.y * 0.68f, s.z * 0.5f}));
-    m.Colour(colour::kRed).Box({s.x + 0.02f, 0.18f, s.z * 0.7f}, At({0, s.y * 0.45f, -s.z * 0.1f}));
+    Cabin(m, look, lower, s.y * 1.22f, -s.z * 0.3f, s.z * 0.12f);
   }
+  // The steering wheel before the driver's seat.
+  const float wheel_z = (van ? kVanSeatAhead * s.z : -0.2f) + 0.65f;
+  m.Colour(colour::kInk).Cylinder(0.18f, 0.18f, 0.05f, 10, At({-0.4f, 0.85f, wheel_z}, {-60, 0, 0}));
   for (float x : {-s.x * 0.35f, s.x * 0.35f}) {
     m.Colour(kLight).Box({0.3f, 0.14f, 0.05f}, At({x, lower * 0.7f, s.z * 0.5f}));
     m.Colour(colour::kRed).Box({0.3f, 0.12f, 0.05f}, At({x, lower * 0.7f, -s.z * 0.5f}));
@@ -192,9 +206,12 @@ void Seat(engine::Object& root, PoliceCar& car, const VehicleLook& look) {
       seat = {-0.4f, 0.9f - kHips, s.z * 0.22f}, hands = {-0.4f, 1.4f, s.z * 0.38f},
       feet = {-0.4f, 0.6f, s.z * 0.45f};
       break;
-    default:
-      seat = {-0.4f, 0.05f, -0.2f}, hands = {-0.4f, 0.85f, 0.35f}, feet = {-0.4f, 0.15f, 0.75f};
+    default: {
+      const float ahead = look.kind == Kind::Van ? kVanSeatAhead * s.z : -0.2f;
+      seat = {-0.4f, 0.05f, ahead}, hands = {-0.4f, 0.85f, ahead + 0.55f},
+      feet = {-0.4f, 0.15f, ahead + 0.95f};
       break;
+    }
   }
   // `seat` is the seated player's origin, its hips `kHips` above it on the
   // cushion; the seat point lies the seat drop above that.

@@ -91,14 +91,26 @@ engine::Template ItemTemplate(const AwardItem& item) {
           }};
 }
 
+// A panel's question across its top and its two buttons side by side below;
+// each piece is placed by the corner or edge it is anchored to.
+constexpr Vec2 kPanelSize{300, 120};
+constexpr ui::Place kQuestion{{0.5f, 1}, {0, -8}, {280, 40}};
+constexpr ui::Place kWatch{{0, 0}, {15, 8}, {130, ui::theme::kMinTouch}};
+constexpr ui::Place kClose{{1, 0}, {-15, 8}, {120, ui::theme::kMinTouch}};
+// Stacked under the countdown clock, the lower one still clear of the move stick.
+constexpr float kOfferTop = 170, kAwardTop = 300;
+
 // A panel hidden off the left edge; it slides in to its place at the top left.
 ui::Image& SlidingPanel(engine::Object& canvas, const char* name, float top) {
-  ui::Image& panel = ui::MakePanel(canvas, name, {{0, 1}, {PanelSlide::startPos.x, -top}, {330, 130}});
+  ui::Image& panel = ui::MakePanel(canvas, name, {{0, 1}, {PanelSlide::startPos.x, -top}, kPanelSize});
   auto* rt = panel.object().GetComponent<ui::RectTransform>();
   rt->pivot = {0, 1};
   panel.object().SetActive(false);
   return panel;
 }
+
+// The spot's gift floats over the head of whoever stands in it.
+constexpr float kGiftHeight = 2.4f;
 
 void AwardSpot(engine::Game& game, Vec3 at, int n) {
   engine::Object& spot = game.Create("AwardSpot" + std::to_string(n));
@@ -111,8 +123,8 @@ void AwardSpot(engine::Game& game, Vec3 at, int n) {
   spot.AddComponent<::AwardSpot>();
   MeshBuilder m;
   m.Colour(colour::kYellow).Cylinder(0.9f, 0.9f, 0.05f, 16, At({0, 0.03f, 0}));
-  m.Colour(colour::kRed).Box({0.5f, 0.5f, 0.5f}, At({0, 1.2f, 0}, {0, 45, 0}));
-  m.Colour(colour::kYellow).Box({0.52f, 0.1f, 0.52f}, At({0, 1.2f, 0}, {0, 45, 0}));
+  m.Colour(colour::kRed).Box({0.5f, 0.5f, 0.5f}, At({0, kGiftHeight, 0}, {0, 45, 0}));
+  m.Colour(colour::kYellow).Box({0.52f, 0.1f, 0.52f}, At({0, kGiftHeight, 0}, {0, 45, 0}));
   spot.AddComponent<engine::render::MeshRenderer>(m.Build(),
                                                   std::make_shared<engine::render::Material>("toon"));
 }
@@ -134,24 +146,24 @@ void BuildAwards(engine::Game& game) {
       &ui::MakeLabel(clock.object(), "Countdowntext", "01:00", {{0.5f, 0.5f}, {0, 0}, {120, 50}},
                      ui::theme::kTextSize, ui::palette::kCream);
 
-  ui::Image& offer = SlidingPanel(canvas, "ZJimage", 170);
-  ui::MakeLabel(offer.object(), "OfferText", Say("A surprise gift?", "来一份惊喜礼物？"),
-                {{0.5f, 1}, {0, -30}, {310, 44}}, ui::theme::kSmallTextSize);
-  ui::MakeButton(offer.object(), "yesfunc", Say("Watch", "观看"), {{0.3f, 0}, {0, 40}, {140, 60}},
-                 ui::palette::kRed)
-      .on_click = [&countdown] { countdown.yesfunc(); };
-  ui::MakeButton(offer.object(), "clospanel", Say("Close", "关闭"), {{0.75f, 0}, {0, 40}, {120, 60}})
-      .on_click = [&countdown] { countdown.clospanel(); };
+  ui::Image& offer = SlidingPanel(canvas, "ZJimage", kOfferTop);
+  ui::MakeLabel(offer.object(), "OfferText", Say("A surprise gift?", "来一份惊喜礼物？"), kQuestion,
+                ui::theme::kSmallTextSize);
+  ui::MakeButton(offer.object(), "yesfunc", Say("Watch", "观看"), kWatch, ui::palette::kRed).on_click =
+      [&countdown] { countdown.yesfunc(); };
+  ui::MakeButton(offer.object(), "clospanel", Say("Close", "关闭"), kClose).on_click = [&countdown] {
+    countdown.clospanel();
+  };
   countdown.ZJimage = &offer.object();
 
-  ui::Image& award = SlidingPanel(canvas, "AwardUI1", 310);
-  ui::MakeLabel(award.object(), "AwardText", Say("Win a car?", "赢一辆车？"),
-                {{0.5f, 1}, {0, -30}, {310, 44}}, ui::theme::kSmallTextSize);
-  ui::MakeButton(award.object(), "confirmbutton", Say("Watch", "观看"), {{0.3f, 0}, {0, 40}, {140, 60}},
-                 ui::palette::kRed)
-      .on_click = [&countdown] { countdown.confirmbutton(); };
-  ui::MakeButton(award.object(), "CloseAwardUI", Say("Close", "关闭"), {{0.75f, 0}, {0, 40}, {120, 60}})
-      .on_click = [&countdown] { countdown.CloseAwardUI(); };
+  ui::Image& award = SlidingPanel(canvas, "AwardUI1", kAwardTop);
+  ui::MakeLabel(award.object(), "AwardText", Say("Win a car?", "赢一辆车？"), kQuestion,
+                ui::theme::kSmallTextSize);
+  ui::MakeButton(award.object(), "confirmbutton", Say("Watch", "观看"), kWatch, ui::palette::kRed).on_click =
+      [&countdown] { countdown.confirmbutton(); };
+  ui::MakeButton(award.object(), "CloseAwardUI", Say("Close", "关闭"), kClose).on_click = [&countdown] {
+    countdown.CloseAwardUI();
+  };
   countdown.AwardUI1 = &award.object();
 
   // The award cars are parked forms of the seven vehicles, so a won one waits to be boarded.

@@ -21,6 +21,11 @@ const LayerMask kGroundMask = ~(LayerMask::Of(Layers::kPeople) | LayerMask::Of(L
 
 }  // namespace
 
+void HelicopterController::OnStart() {
+  if (Object* r = rotor.get()) rotor_rest_ = r->transform().local_rotation();
+  if (Object* t = tail_rotor.get()) tail_rest_ = t->transform().local_rotation();
+}
+
 RigidBody* HelicopterController::body() const { return object().GetComponent<RigidBody>(); }
 
 void HelicopterController::OnPhysicsStep(float dt) {
@@ -75,8 +80,9 @@ void HelicopterController::OnFrame(float dt) {
   if (input_step) input_step(dt);
   rotor_degrees_ =
       std::fmod(rotor_degrees_ + kRotorDegreesPerForce * std::min(engine_force, 2.f) * dt, 360.f);
-  if (Object* r = rotor.get()) r->transform().SetLocalRotation(FromEuler(0, rotor_degrees_, 0));
-  if (Object* t = tail_rotor.get()) t->transform().SetLocalRotation(FromEuler(rotor_degrees_ * 2, 0, 0));
+  if (Object* r = rotor.get()) r->transform().SetLocalRotation(rotor_rest_ * FromEuler(0, rotor_degrees_, 0));
+  if (Object* t = tail_rotor.get())
+    t->transform().SetLocalRotation(tail_rest_ * FromEuler(0, rotor_degrees_ * 2, 0));
 }
 
 }  // namespace engine

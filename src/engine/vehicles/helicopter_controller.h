@@ -42,11 +42,14 @@ class HelicopterController final : public Component {
   RigidBody* body() const;
 
  protected:
+  void OnStart() override;
   void OnPhysicsStep(float dt) override;
   void OnFrame(float dt) override;
 
  private:
   Vec3 torque_{0};
+  // The rotors' poses as built: each spins about its own up axis from there.
+  Quat rotor_rest_{kIdentity}, tail_rest_{kIdentity};
   bool on_ground_ = true;
   float rotor_degrees_ = 0;
 };

@@ -2,6 +2,12 @@
 
 #include <optional>
 
+#include "characters/police/keisatsu_ai.h"
+#include "characters/senior/senpai_ai.h"
+#include "characters/student/girl_ai.h"
+#include "characters/teacher/sensei_ai.h"
+#include "characters/town/club_leader_ai.h"
+#include "characters/town/npc_ai.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
@@ -36,6 +42,16 @@ TPSPlayer* PlayerOf(engine::Collider& other) { return other.object().GetComponen
 void Jump(engine::RigidBody& body) {
   body.AddForce(kJumpLift + kJumpPush * Pad::m_InputX * body.transform().forward(),
                 engine::ForceMode::VelocityChange);
+}
+
+// Every one of the given characters the object carries is handed the blow.
+template <class... Character>
+void HandBlow(engine::Object& hit, engine::Vec3 velocity) {
+  (
+      [&] {
+        if (auto* c = hit.GetComponent<Character>()) c->OnDead(velocity);
+      }(),
+      ...);
 }
 
 }  // namespace
@@ -118,8 +134,13 @@ void PoliceCar::OnTriggerEnter(engine::Collider& other) {
   engine::Vec3 handed{0};
   if (!RunOverVelocity(m_rid->velocity(), handed)) return;
   engine::Log("speed {}", engine::Length(m_rid->velocity()));
-  // Whether anyone falls is each character's own affair; none can be killed.
-  (void)other;
+  // The character is handed the blow; whether it falls is its own affair.
+  engine::Object& hit = other.object();
+  if (hit.CompareTag("Senpai")) {
+    if (auto* senior = hit.GetComponent<SenpaiAI>()) senior->OnDead(handed);
+  } else if (hit.CompareTag("Enemy")) {
+    HandBlow<GirlAI, SenseiAI, KeisatsuAI, ClubLeaderAI, NpcAI>(hit, handed);
+  }
 }
 
 void PoliceCar::OnJump() {

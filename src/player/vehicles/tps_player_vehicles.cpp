@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls.h"
 #include "player/camera/camera_mode.h"
 #include "player/camera/orbit_cam.h"
 #include "player/tps_player.h"
@@ -52,17 +53,20 @@ void TPSPlayer::SetCar(engine::Object& vehicle) {
   if (m_rigidbody) m_rigidbody->SetEnabled(false);
   if (m_col) m_col->SetEnabled(false);
   object().SetParent(&vehicle);
+  if (MoveJoystick) MoveJoystick->vertical_enabled = false;
   car = vehicle.GetComponent<PoliceCar>();
   if (!car) return;
   const SeatRule rule = SeatRuleOf(car->GetNo());
+  if (rule.keeps_stick && MoveJoystick) MoveJoystick->vertical_enabled = true;
   engine::Vec3 seat = car->Pos ? car->Pos->transform().position() : vehicle.transform().position();
   if (rule.hides_body) SwitchRender(false);
   if (rule.camera_mode != CameraMode::kLong && m_CameraMode) m_CameraMode->SetCameraMode(rule.camera_mode);
   seat -= rule.drop * transform().up();
   transform().SetPosition(seat);
-  if (engine::Object* body = Body()) {
-    auto* ik = body->GetComponent<engine::FullBodyIK>();
-    if (!ik) ik = &body->AddComponent<engine::FullBodyIK>();
+  // The same solver the weapons pose the hands with.
+  if (!ik)
+    if (engine::Object* body = Body()) ik = body->GetComponentInChildren<engine::FullBodyIK>(true);
+  if (ik) {
     const std::pair<engine::IKEffector&, engine::Ref<engine::Object>> limbs[] = {
         {ik->left_foot(), car->PedalL},
         {ik->right_foot(), car->PedalR},
@@ -93,13 +97,12 @@ void TPSPlayer::GetOffCar() {
   if (m_rigidbody) m_rigidbody->SetEnabled(true);
   if (m_col) m_col->SetEnabled(true);
   Warp(spot, level);
-  if (engine::Object* body = Body())
-    if (auto* ik = body->GetComponent<engine::FullBodyIK>())
-      for (auto e : {engine::Effector::LeftHand, engine::Effector::RightHand, engine::Effector::LeftFoot,
-                     engine::Effector::RightFoot}) {
-        ik->effector(e).target = nullptr;
-        ik->effector(e).position_weight = ik->effector(e).rotation_weight = 0;
-      }
+  // The feet let go of the pedals; SetIK below gives the hands back to the weapon in hand.
+  if (ik) {
+    ik->left_foot().target = nullptr;
+    ik->right_foot().target = nullptr;
+  }
+  if (MoveJoystick) MoveJoystick->vertical_enabled = true;
   if (m_OrbitCom) m_OrbitCom->FollowBehind = false, m_OrbitCom->FollowRotationOffset = 0;
   SwitchRender(true);
   if (bCameraFlag) OffShootingMode();

@@ -91,5 +91,26 @@ TEST_F(VehicleTest, AHelicopterLiftsHoldsAHeightTurnsAndLands) {
   EXPECT_GT(glm::dot(heli.transform().up(), kUp), 0.98f) << "it lands level";
 }
 
+TEST_F(VehicleTest, TheRotorsSpinInTheirOwnPlanesWhileTheEngineRuns) {
+  HelicopterController& heli = Helicopter();
+  Object& rotor = game.Create("Rotor", &heli.object());
+  Object& tail = game.Create("TailRotor", &heli.object());
+  tail.transform().SetLocalRotation(FromEuler(0, 0, 90));  // a disc upright on the tail's side
+  heli.rotor = &rotor;
+  heli.tail_rotor = &tail;
+  Step();
+  const Vec3 tail_axis = tail.transform().local_rotation() * kUp;
+  const Vec3 blade = rotor.transform().local_rotation() * kForward;
+  const Vec3 tail_blade = tail.transform().local_rotation() * kForward;
+  heli.engine_force = 1;
+  Step(5);
+  EXPECT_NEAR(Distance(tail.transform().local_rotation() * kUp, tail_axis), 0, 1e-4f)
+      << "the tail rotor keeps the axis it was built with";
+  EXPECT_NEAR(Distance(rotor.transform().local_rotation() * kUp, kUp), 0, 1e-4f);
+  EXPECT_LT(glm::dot(rotor.transform().local_rotation() * kForward, blade), 0.99f) << "the main rotor turns";
+  EXPECT_LT(glm::dot(tail.transform().local_rotation() * kForward, tail_blade), 0.99f)
+      << "and the tail rotor";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls.h"
 #include "vehicle_fixture.h"
 
 namespace {
@@ -123,6 +124,17 @@ TEST_F(VehicleWorld, NoVehicleLeavesTheMap) {
   EXPECT_LE(at.x, PoliceCar::map_max.x + 0.01f);
   EXPECT_GT(at.z, kCarAt.z + 1) << "it slides along the edge";
   PoliceCar::map_min = engine::Vec3(-1e9f), PoliceCar::map_max = engine::Vec3(1e9f);
+}
+
+TEST_F(VehicleWorld, SeatedInACarTheOnScreenStickLosesItsForwardAxisUntilGettingOff) {
+  auto& stick = game.Create("MoveStick").AddComponent<engine::ui::Joystick>();
+  player->MoveJoystick = &stick;
+  ParkCar(kCarAt);
+  Press("Y");
+  ASSERT_TRUE(player->IsCar());
+  EXPECT_FALSE(stick.vertical_enabled) << "only the helicopter reads the stick's forward axis";
+  Press("B");
+  EXPECT_TRUE(stick.vertical_enabled);
 }
 
 TEST(RunOver, OnlyAVehicleFasterThanEightHandsOnAVelocity) {
