@@ -676,6 +676,7 @@ std::string NameOf(const char* const (&names)[N], int value) {
 void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json people = nlohmann::json::array();
   nlohmann::json anims = nlohmann::json::object();
+  nlohmann::json states = nlohmann::json::object();  // how many people are in each state
   int students = 0, teachers = 0, officers = 0, at_goal = 0;
   for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
     const auto* engine_ai = o->GetComponent<AIEngine>();
@@ -693,6 +694,8 @@ void Driver::PeopleState(nlohmann::json& s) {
                      {"slot", student->m_Index},
                      {"club", student->ClubNo},
                      {"state", NameOf(kStudentStates, student->state)}});
+      // What shocked a student: a corpse's slot, or the witness slot of a body or gun seen.
+      if (student->ShockFlag) person["shocked_by"] = student->ai.ShitaiNo;
       anim = student->anim.get();
       ++students;
     } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
@@ -711,6 +714,8 @@ void Driver::PeopleState(nlohmann::json& s) {
       continue;
     }
     if (engine_ai->GetNode() == AIEngine::Node::Goal) ++at_goal;
+    const std::string state = person["state"];
+    states[state] = states.value(state, 0) + 1;
     if (anim) {
       const std::string playing = anim->GetCurrentState().name;
       person["anim"] = playing;
@@ -727,9 +732,13 @@ void Driver::PeopleState(nlohmann::json& s) {
   s["people"] = std::move(people);
   // How many people play each animation state: "chat0", "sit1", "club9", "swim"...
   s["anims"] = std::move(anims);
+  s["states"] = std::move(states);
   if (const ClubBall* ball = ClubBall::InPlay())
     s["club_ball"] = {
         {"position", ToJson(ball->position())}, {"kicks", ball->kicks}, {"goals", ball->goals_scored}};
+  if (const HoopBall* ball = HoopBall::InPlay())
+    s["hoop_ball"] = {
+        {"position", ToJson(ball->position())}, {"shots", ball->shots}, {"baskets", ball->baskets}};
   s["count"] = {{"student", students},
                 {"teacher", teachers},
                 {"officer", officers},
