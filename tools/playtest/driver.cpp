@@ -678,6 +678,7 @@ void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json anims = nlohmann::json::object();
   nlohmann::json states = nlohmann::json::object();  // how many people are in each state
   int students = 0, teachers = 0, officers = 0, at_goal = 0;
+  int at_play = 0;  // club members away from their spot for the club's own play: the football chase
   for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
     const auto* engine_ai = o->GetComponent<AIEngine>();
     if (!engine_ai) continue;
@@ -696,6 +697,9 @@ void Driver::PeopleState(nlohmann::json& s) {
                      {"state", NameOf(kStudentStates, student->state)}});
       // What shocked a student: a corpse's slot, or the witness slot of a body or gun seen.
       if (student->ShockFlag) person["shocked_by"] = student->ai.ShitaiNo;
+      if (student->GetState() == GirlAI::StateType::Club && engine_ai->GetNode() != AIEngine::Node::Goal &&
+          student->ClubObj && engine_ai->targetObj.get() != student->ClubObj.get())
+        ++at_play;
       anim = student->anim.get();
       ++students;
     } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
@@ -750,6 +754,7 @@ void Driver::PeopleState(nlohmann::json& s) {
   TalkState(s);
   s["shots"] = ShotsInFlight();
   s["goal"] = at_goal;
+  s["placed"] = at_goal + at_play;
 }
 
 // The talk: the partner with its kind and state, the open panel's kind, and
