@@ -678,7 +678,7 @@ void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json anims = nlohmann::json::object();
   nlohmann::json states = nlohmann::json::object();  // how many people are in each state
   int students = 0, teachers = 0, officers = 0, at_goal = 0;
-  int at_play = 0;  // club members away from their spot for the club's own play: the football chase
+  int at_play = 0;  // club members away from their spot for the club's own play: the football
   for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
     const auto* engine_ai = o->GetComponent<AIEngine>();
     if (!engine_ai) continue;
@@ -697,9 +697,11 @@ void Driver::PeopleState(nlohmann::json& s) {
                      {"state", NameOf(kStudentStates, student->state)}});
       // What shocked a student: a corpse's slot, or the witness slot of a body or gun seen.
       if (student->ShockFlag) person["shocked_by"] = student->ai.ShitaiNo;
-      if (student->GetState() == GirlAI::StateType::Club && engine_ai->GetNode() != AIEngine::Node::Goal &&
-          student->ClubObj && engine_ai->targetObj.get() != student->ClubObj.get())
-        ++at_play;
+      // Off the spot for the club's own play, after arriving there: the club's roster holds it.
+      if (student->GetState() == GirlAI::StateType::Club && engine_ai->GetNode() != AIEngine::Node::Goal) {
+        const auto members = club_play::Members(student->ClubNo);
+        if (std::find(members.begin(), members.end(), student) != members.end()) ++at_play;
+      }
       anim = student->anim.get();
       ++students;
     } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
