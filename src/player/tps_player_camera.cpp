@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "characters/student/girl_ai.h"
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/desktop_host.h"
 #include "engine/platform/files.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr float kShareButtonDelay = 0.2f;
 constexpr const char* kShareText = " #Wendaloo ";
+constexpr float kPoseLookDistance = 5;
 
 }  // namespace
 
@@ -44,9 +47,16 @@ void TPSPlayer::SwitchRender(bool shown) {
       renderer->SetEnabled(shown);
 }
 
-// Students who could pose for the camera are found by a ray along the view;
-// their pose comes with the students' own reactions.
-void TPSPlayer::StudentLook() {}
+// A student the camera looks at from close by strikes a pose for it.
+void TPSPlayer::StudentLook() {
+  const auto* physics = game().Get<engine::PhysicsWorld>();
+  if (!physics || !PositionHead || !cameraObject) return;
+  const auto hit =
+      physics->Raycast(PositionHead->transform().position(), cameraObject->transform().forward(),
+                       kPoseLookDistance, engine::LayerMask::FromBits(VariableMgr::LayerMaskEnemy));
+  if (!hit || !hit->object || hit->object->tag() != "Enemy") return;
+  if (auto* student = hit->object->GetComponent<GirlAI>()) student->State_CameraPose();
+}
 
 void TPSPlayer::OnScreenShot() {
   if (auto* render = game().Get<engine::render::RenderSystem>()) render->Capture(ScreenshotPath());

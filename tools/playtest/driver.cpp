@@ -776,7 +776,9 @@ void Driver::PropsState(nlohmann::json& s) {
 void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json people = nlohmann::json::array();
   nlohmann::json anims = nlohmann::json::object();
+  nlohmann::json states = nlohmann::json::object();  // how many people are in each state
   int students = 0, teachers = 0, officers = 0, at_goal = 0;
+  int at_play = 0;  // club members away from their spot for the club's own play: the football
   for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
     const auto* engine_ai = o->GetComponent<AIEngine>();
     if (!engine_ai) continue;
@@ -794,6 +796,13 @@ void Driver::PeopleState(nlohmann::json& s) {
                      {"club", student->ClubNo},
                      {"state", NameOf(kStudentStates, student->state)},
                      {"costume", StudentCostume(student->m_Index)}});
+      // What shocked a student: a corpse's slot, or the witness slot of a body or gun seen.
+      if (student->ShockFlag) person["shocked_by"] = student->ai.ShitaiNo;
+      // Off the spot for the club's own play, after arriving there: the club's roster holds it.
+      if (student->GetState() == GirlAI::StateType::Club && engine_ai->GetNode() != AIEngine::Node::Goal) {
+        const auto members = club_play::Members(student->ClubNo);
+        if (std::find(members.begin(), members.end(), student) != members.end()) ++at_play;
+      }
       anim = student->anim.get();
       ++students;
     } else if (const auto* teacher = o->GetComponent<SenseiAI>()) {
@@ -812,6 +821,8 @@ void Driver::PeopleState(nlohmann::json& s) {
       continue;
     }
     if (engine_ai->GetNode() == AIEngine::Node::Goal) ++at_goal;
+    const std::string state = person["state"];
+    states[state] = states.value(state, 0) + 1;
     if (anim) {
       const std::string playing = anim->GetCurrentState().name;
       person["anim"] = playing;
@@ -828,9 +839,13 @@ void Driver::PeopleState(nlohmann::json& s) {
   s["people"] = std::move(people);
   // How many people play each animation state: "chat0", "sit1", "club9", "swim"...
   s["anims"] = std::move(anims);
+  s["states"] = std::move(states);
   if (const ClubBall* ball = ClubBall::InPlay())
     s["club_ball"] = {
         {"position", ToJson(ball->position())}, {"kicks", ball->kicks}, {"goals", ball->goals_scored}};
+  if (const HoopBall* ball = HoopBall::InPlay())
+    s["hoop_ball"] = {
+        {"position", ToJson(ball->position())}, {"shots", ball->shots}, {"baskets", ball->baskets}};
   s["count"] = {
       {"student", students},
       {"teacher", teachers},
@@ -844,6 +859,7 @@ void Driver::PeopleState(nlohmann::json& s) {
   TalkState(s);
   s["shots"] = ShotsInFlight();
   s["goal"] = at_goal;
+  s["placed"] = at_goal + at_play;
 }
 
 // The talk: the partner with its kind and state, the open panel's kind, and

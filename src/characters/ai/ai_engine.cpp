@@ -4,6 +4,7 @@
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -20,7 +21,11 @@ void AIEngine::SetNode(Node n) {
   m_Node = n;
   count = 0;
   if (n != Node::Normal && n != Node::Goal) anim_params::SetSit(anim.get(), false);
-  if (n == Node::GotoMove) bGoalF = false;
+  if (n == Node::GotoMove) {
+    bGoalF = false;
+    headway_from_ = transform().position();
+    no_headway_ = standing_aside_ = 0;
+  }
 }
 
 void AIEngine::SetAttackDistance(float a, float t, float d) {
@@ -41,7 +46,7 @@ void AIEngine::OnFrame(float dt) {
     case Node::Normal:
       break;
     case Node::GotoMove:
-      GotoMove();
+      GotoMove(dt);
       break;
     case Node::Reaction:
       Drive(0);
@@ -69,12 +74,37 @@ void AIEngine::Drive(float speed) {
   anim_params::SetFloat(anim.get(), "speed", speed);
 }
 
-void AIEngine::GotoMove() {
+bool AIEngine::Wedged(float dt) {
+  if (standing_aside_ > 0) {
+    standing_aside_ -= dt;
+    if (standing_aside_ > 0) return true;
+    // Planned again from here, so a way round is taken if there is one.
+    if (nav) nav->ResetPath();
+    headway_from_ = transform().position();
+    return false;
+  }
+  if (!HasPath(nav.get()) || Speed <= 0) {
+    no_headway_ = 0;
+    return false;
+  }
+  if (engine::Distance(transform().position(), headway_from_) > kHeadwayDistance) {
+    headway_from_ = transform().position();
+    no_headway_ = 0;
+  } else if ((no_headway_ += dt) > kWedgedSeconds) {
+    no_headway_ = 0;
+    standing_aside_ = game().random().Range(kStandAsideMin, kStandAsideMax);
+    return true;
+  }
+  return false;
+}
+
+void AIEngine::GotoMove(float dt) {
   engine::Object* target = targetObj.get();
   if (!target) return;
   const engine::Vec3 goal = target->transform().position();
   if (nav) nav->SetDestination(goal);
-  Drive(HasPath(nav.get()) ? Speed : 0);
+  // One who stands aside is out of the others' way until it walks on.
+  Drive(HasPath(nav.get()) && !Wedged(dt) ? Speed : 0);
   distance = engine::Distance(goal, transform().position());
   // A spot inside furniture (a seat at its desk) is reached from the nearest
   // walkable point: the agent is at its path's end, and close enough to step in.

@@ -5,6 +5,7 @@
 // the speed; this moves the agent, drives the animator and reports arrival.
 
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -26,6 +27,12 @@ class AIEngine final : public engine::Component {
   static constexpr float kFollowWalkBeyond = 3;
   static constexpr float kRunSpeed = 4;
   static constexpr float kWalkSpeed = 2;
+  // A walker that has not moved this far for this long is wedged, against
+  // another in a narrow way or in a corner: it stands aside a moment, then
+  // plans its way again from where it is.
+  static constexpr float kHeadwayDistance = 0.4f;
+  static constexpr float kWedgedSeconds = 2.5f;
+  static constexpr float kStandAsideMin = 0.5f, kStandAsideMax = 2.5f;
 
   Node m_Node = Node::Normal;
   engine::Ref<engine::Object> targetObj;
@@ -58,10 +65,15 @@ class AIEngine final : public engine::Component {
   void OnCreate() override;
   void OnFrame(float dt) override;
 
-  void GotoMove();
+  void GotoMove(float dt);
+  bool Wedged(float dt);
   void Follow(float dt);
   void Chase(float dt);
   void TimedStand(float dt);
   void Drive(float speed);  // the agent's speed and the animator's "speed" alike
   void TurnToPlayer(float factor);
+
+  engine::Vec3 headway_from_{0};
+  float no_headway_ = 0;
+  float standing_aside_ = 0;
 };

@@ -163,6 +163,7 @@ class GirlAI final : public engine::Component {
   void ClubSwimStep(float dt);
   void KickClubBall();
   void PlayFootball(bool at_spot);
+  void PlayBasketball();
   void Spar(bool at_spot);
   void LeavePool();
   float club_timer_ = 0;  // seconds to the next kick or punch

@@ -18,7 +18,7 @@ namespace {
 using State = GirlAI::StateType;
 using engine::Vec3;
 
-constexpr int kSwimClub = 0, kFootballClub = 1, kKarateClub = 9;
+constexpr int kSwimClub = 0, kFootballClub = 1, kBasketClub = 4, kKarateClub = 9;
 
 constexpr float kKickReach = 1.2f;    // a ball this near the feet can be kicked
 constexpr float kChaseRadius = 7;     // a member goes for a slow ball this near its spot
@@ -58,6 +58,9 @@ void GirlAI::ClubTeamPlay(float dt) {
   switch (ClubNo) {
     case kFootballClub:
       PlayFootball(at_spot);
+      break;
+    case kBasketClub:
+      PlayBasketball();
       break;
     case kKarateClub:
       Spar(at_spot);
@@ -123,6 +126,13 @@ void GirlAI::PlayFootball(bool at_spot) {
     ball->Release(*this);
     Journey(ClubObj.get(), kWalk, false, true);
   }
+}
+
+void GirlAI::PlayBasketball() {
+  // The member with the ball turns to the hoop; the others watch the ball.
+  const HoopBall* ball = HoopBall::InPlay();
+  if (!ball) return;
+  Face(transform(), ball->holder() == this ? ball->ring : ball->position());
 }
 
 void GirlAI::KickClubBall() {

@@ -1,5 +1,6 @@
 #pragma once
-// The football club's ball on the pitch behind the school, with the pitch's two goals.
+// The football club's ball on the pitch behind the school, with the pitch's two
+// goals; the basketball club's ball and its hoop on the court.
 
 namespace engine {
 class Game;

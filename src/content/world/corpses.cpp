@@ -40,7 +40,7 @@ struct Placed {
 
 // Out of the way of the school day: a seen corpse shocks whoever sees it.
 const Placed kPlaced[] = {
-    {107, true, 1, {-101, town::kGround, -69}, 30, 0, 8, 21, 1, 0, 2},
+    {107, true, 1, {-76, town::kGround, -124}, 90, 0, 8, 21, 1, 0, 2},
     {108, false, 2, {-111, town::kGround, 51}, 120, 3, 8, 21, 4, 2, 5},
 };
 

@@ -146,3 +146,39 @@ TEST(HumanAI, TheCorpseSweepWaitsForACorpseAndTheCountNeverGoesBelowZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two people meeting head-on in a passage too narrow for the crowd to steer
+// them past each other: one stands aside and both get through.
+TEST(AIEngine, TwoWalkersMeetingInANarrowPassageBothGetThrough) {
+  engine::test::Yard yard;
+  engine::NavBakeInput input;
+  input.solids.push_back(engine::test::Floor({0, 0, 0}, {30, 30}));
+  // A passage 1.4 wide along z, from -6 to 6, between two long blocks.
+  for (const float x : {-8.7f, 8.7f}) input.solids.push_back({{x, 1.5f, 0}, engine::kIdentity, {8, 1.5f, 6}});
+  yard.Bake(input);
+  struct Person {
+    engine::Object* self;
+    AIEngine* ai;
+  };
+  std::vector<Person> people;
+  for (const float z : {-9.0f, 9.0f}) {
+    engine::Object& end = yard.game.Create("End");
+    end.transform().SetPosition({0, 0, -z});
+    engine::Object& o = yard.game.Create("Person");
+    o.transform().SetPosition({0, 0, z});
+    o.AddComponent<engine::NavMeshAgent>();
+    o.AddComponent<engine::Animator>(PersonController());
+    auto& ai = o.AddComponent<AIEngine>();
+    ai.SetTargetObj(&end);
+    ai.SetSpeed(1);
+    ai.SetNode(Node::GotoMove);
+    people.push_back({&o, &ai});
+  }
+  yard.Run(60);
+  for (const Person& p : people)
+    EXPECT_EQ(p.ai->GetNode(), Node::Goal) << "stuck at z " << p.self->transform().position().z;
+}
+
+}  // namespace
