@@ -43,6 +43,7 @@ class Driver {
   nlohmann::json GameplayState();
   void PeopleState(nlohmann::json& s);
   void TalkState(nlohmann::json& s);
+  void CorpseState(nlohmann::json& s);
   int AwardItemsOut();
   nlohmann::json ShotsInFlight();
 
