@@ -87,27 +87,22 @@ struct TeacherScene : PoliceScene {
   }
 };
 
-TEST(TeacherReactions, TheStrikeClipLandsTheBlowFirstOnTheWeaponThenOnThePlayer) {
+// (That a weapon in hand takes the first blow is played through whole in the
+// game's own scripts, with a player that really holds one.)
+TEST(TeacherReactions, TheStrikeClipsHandLandsThePooledBlowThatFellsThePlayer) {
   TeacherScene scene;
   ASSERT_TRUE(scene.teacher && scene.teacher->anim);
   scene.Face(0.9f);
-  scene.player().WeponNo = 3;
   const int pooled = scene.effects.PoolSize(scene.effects.BlowCollision);
-
-  const struct {
-    int weapon_after;
-    bool dead_after;
-  } blows[] = {{0, false}, {0, true}};
-  for (const auto& blow : blows) {
-    scene.teacher->anim->SetTrigger("SlashTrigger");  // as the node machine does within reach
-    scene.Run(0.3f);
-    EXPECT_EQ(scene.BlowsOut(), 0u) << "the hand has not landed yet";
-    scene.Run(0.4f);
-    EXPECT_EQ(scene.player().WeponNo, blow.weapon_after);
-    EXPECT_EQ(scene.player().IsDead(), blow.dead_after);
-    scene.Run(1);
-    EXPECT_EQ(scene.BlowsOut(), 0u) << "the volume goes back to the pool";
-  }
+  scene.teacher->anim->SetTrigger("SlashTrigger");  // as the node machine does within reach
+  int frames = 0;
+  for (; frames < 60 && scene.BlowsOut() == 0; ++frames) scene.game.Frame(1 / 60.f);
+  EXPECT_GT(frames, 15) << "the hand lands partway through the clip";
+  ASSERT_EQ(scene.BlowsOut(), 1u);
+  EXPECT_FALSE(scene.player().IsDead());
+  scene.Run(1);
+  EXPECT_TRUE(scene.player().IsDead());
+  EXPECT_EQ(scene.BlowsOut(), 0u) << "the volume goes back to the pool";
   EXPECT_EQ(scene.effects.PoolSize(scene.effects.BlowCollision), pooled) << "one kind of hit volume, pooled";
 }
 

@@ -35,7 +35,8 @@ class CorpseGrab : public ReachWorld {
 
 TEST_F(CorpseGrab, TheReachWakesARestingCorpseAndADragKeepsItAwake) {
   StandAt(kOrigin + kFar);
-  DollObj& corpse = Corpse(kOrigin + kAhead);
+  // Lying across the way, its chest before the player.
+  DollObj& corpse = Corpse(kOrigin + engine::Vec3(1.1f, 0, 0.6f));
   Run(1);
   corpse.OffCollision();  // at rest, as after six seconds alone
   ASSERT_FALSE(Awake(corpse));

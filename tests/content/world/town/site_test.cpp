@@ -27,6 +27,7 @@ TEST(Site, AFlightIsFeltAlongItsTreadsFromFootToLanding) {
       site.Slope(centre, {3, kRise, kRun}, yaw, engine::Vec4{1}, engine::Layers::kInnerWalls, true);
     }
     game.Frame(1 / 60.f);
+    physics.SyncTransforms();
     const float along = yaw == 0 ? 1.f : -1.f;  // the flight rises along +Z, turned by the yaw
     for (float d = 0.01f; d < kRun; d += 0.05f) {
       const Vec3 from = centre + Vec3{0.4f, kRise + 2, along * (d - kRun * 0.5f)};
