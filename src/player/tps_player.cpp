@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/corpses/doll_obj.h"
 #include "core/day/game_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/footsteps.h"
@@ -158,6 +159,11 @@ void TPSPlayer::OnFrame(float dt) {
     NoPickCount = 0;
   }
   ThrowBall();
+  // A corpse held by the grab is being dragged: it keeps awake.
+  if (engine::Object* held = pickpont ? pickpont->GetPushObject() : nullptr) {
+    while (held->parent()) held = held->parent();
+    if (auto* corpse = held->GetComponent<DollObj>()) corpse->OnPick();
+  }
   if (auto* input = game().Get<engine::input::Input>()) PollGamePad(*input);
   SlidePanel(dt);
 }

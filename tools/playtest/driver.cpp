@@ -776,7 +776,7 @@ void Driver::PropsState(nlohmann::json& s) {
 void Driver::PeopleState(nlohmann::json& s) {
   nlohmann::json people = nlohmann::json::array();
   nlohmann::json anims = nlohmann::json::object();
-  nlohmann::json states = nlohmann::json::object();  // how many people are in each state
+  nlohmann::json states = nlohmann::json::object();  // "teacher:Phone": how many are in it
   int students = 0, teachers = 0, officers = 0, at_goal = 0;
   int at_play = 0;  // club members away from their spot for the club's own play: the football
   for (engine::Object* o : session_.game().FindAllWithTag("Enemy")) {
@@ -821,8 +821,9 @@ void Driver::PeopleState(nlohmann::json& s) {
       continue;
     }
     if (engine_ai->GetNode() == AIEngine::Node::Goal) ++at_goal;
-    const std::string state = person["state"];
-    states[state] = states.value(state, 0) + 1;
+    const std::string state_key =
+        person["kind"].get<std::string>() + ":" + person["state"].get<std::string>();
+    states[state_key] = states.value(state_key, 0) + 1;
     if (anim) {
       const std::string playing = anim->GetCurrentState().name;
       person["anim"] = playing;
@@ -840,6 +841,7 @@ void Driver::PeopleState(nlohmann::json& s) {
   // How many people play each animation state: "chat0", "sit1", "club9", "swim"...
   s["anims"] = std::move(anims);
   s["states"] = std::move(states);
+  CorpseState(s);
   if (const ClubBall* ball = ClubBall::InPlay())
     s["club_ball"] = {
         {"position", ToJson(ball->position())}, {"kicks", ball->kicks}, {"goals", ball->goals_scored}};
@@ -860,6 +862,24 @@ void Driver::PeopleState(nlohmann::json& s) {
   s["shots"] = ShotsInFlight();
   s["goal"] = at_goal;
   s["placed"] = at_goal + at_play;
+}
+
+// Every corpse by its slot: where its first body lies, how far its farthest
+// body is from that one (a whole body spans under 2), and whether it is awake.
+void Driver::CorpseState(nlohmann::json& s) {
+  nlohmann::json corpses = nlohmann::json::object();
+  for (const DollObj* doll : session_.game().FindObjectsOfType<DollObj>()) {
+    const auto bodies = doll->object().GetComponentsInChildren<engine::RigidBody>();
+    if (bodies.empty()) continue;
+    const engine::Vec3 first = bodies.front()->transform().position();
+    float span = 0;
+    for (const engine::RigidBody* body : bodies)
+      span = std::max(span, engine::Distance(first, body->transform().position()));
+    const auto* part = doll->object().GetComponentInChildren<Shitai>();
+    corpses[std::to_string(doll->GetNo())] = {
+        {"position", ToJson(first)}, {"span", span}, {"awake", part && part->bCollision}};
+  }
+  s["corpses"] = std::move(corpses);
 }
 
 // The talk: the partner with its kind and state, the open panel's kind, and

@@ -45,6 +45,7 @@ class Driver {
   void PeopleState(nlohmann::json& s);
   void TalkState(nlohmann::json& s);
   void PropsState(nlohmann::json& s);
+  void CorpseState(nlohmann::json& s);
   int AwardItemsOut();
   nlohmann::json ShotsInFlight();
 

@@ -155,6 +155,7 @@ bool SenseiAI::State_ByeBye() {
 
 bool SenseiAI::State_Fight() {
   if (IsAct()) return false;
+  Exclaim();
   if (aiEngine) {
     aiEngine->SetAttackDistance(1, 0.5f, 0.5f);
     aiEngine->SetNode(AIEngine::Node::Chase);
@@ -165,10 +166,10 @@ bool SenseiAI::State_Fight() {
 
 bool SenseiAI::State_Phone() {
   if (Is(state, State::Phone)) return false;
+  Exclaim();
   if (aiEngine) aiEngine->SetNode(AIEngine::Node::Reaction);
   anim_params::SetTrigger(anim.get(), "PhoneTrigger");
   Invoke(&SenseiAI::SetAINormal, kPhoneSeconds);
-  PhoneWithoutClip();
   state = static_cast<int>(State::Phone);
   return true;
 }

@@ -84,23 +84,19 @@ class SenseiAI final : public engine::Component {
   bool State_Fight();
   bool State_Phone();
 
-  // Reactions: the blow of a fight and the call to the police. The clips raise
-  // them by their events; a body whose clips carry none gets them on a beat
-  // the teacher keeps itself.
+  // Reactions: the blow of a fight and the call to the police, each raised by
+  // the teacher's own clips at the moment the hand lands or the call is made.
   static constexpr float kBlowPower = 1;
-  static constexpr float kPhoneOutSeconds = 1;   // the phone comes out
-  static constexpr float kPhoneCallSeconds = 3;  // the call is made
+  static constexpr float kMarkerHeight = 0.5f;  // the exclamation mark over the head
   void Strike();
   void PhoneAppear();
   void PhoneCall();
-  bool ClipsRaise(std::string_view event) const;
   // The head look while locked on the player or walking to a corpse.
   void LookAt(engine::Animator& animator) const;
 
  private:
   void ReactFrame();
-  void PhoneWithoutClip();
-  bool strike_beat_ = false;  // the node machine's strike counters stood at 0 last frame
+  void Exclaim();
 
   void OnFrame(float dt) override;
   void OnDestroy() override;

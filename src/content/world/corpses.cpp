@@ -1,6 +1,7 @@
 #include "content/world/corpses.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "characters/corpses/doll_obj.h"
@@ -8,6 +9,7 @@
 #include "content/world/town/site.h"
 #include "core/save/save_data.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/object.h"
 #include "player/body/player_model.h"
 #include "player/death/ragdoll.h"
+#include "player/reach/reach_tags.h"
 
 namespace content {
 namespace {
@@ -26,6 +29,11 @@ constexpr float kFemaleHeight = 1.6f, kMaleHeight = 1.7f;
 constexpr Vec3 kOnTheBack{-90, 0, 0};
 // Just above what it lies on, so it settles rather than starting inside it.
 constexpr float kLift = 0.25f;
+// Light enough for the grab's joint, which lets go beyond 45 newtons: dragged
+// up a flight at a full walk, a corpse this light pulls at under 30.
+constexpr float kCorpseMass = 0.2f;  // kilograms
+// Round the whole body, in the hips' frame: across, along the body, and up once it lies down.
+constexpr Vec3 kTouchSize{1.0f, 1.9f, 0.9f};
 
 // A corpse of the town: the slot it stands for (past the character table, so
 // no one alive shares its record entries), its body and where it lies.
@@ -84,10 +92,25 @@ engine::Template Corpse(bool male, int costume) {
             corpse.GenderNo = male ? 1 : 0;
             engine::RagdollSettings settings;
             settings.height = male ? kMaleHeight : kFemaleHeight;
+            settings.mass = kCorpseMass;
             settings.layer = engine::Layers::kCorpseLook;
             settings.part_tag = "LookShitai";
             auto& doll = engine::Ragdoll::Build(o, settings);
             for (const auto& part : doll.parts()) part->object().AddComponent<Shitai>().dollobj = &corpse;
+            // What a person walking up to the corpse touches: the look parts lie too
+            // low and thin for a standing body's volume to reach them.
+            if (engine::Object* hips = doll.bone(engine::Bone::Hips)) {
+              engine::Object& touch = o.game().Create("Touch", hips);
+              touch.SetTag("LookShitai");
+              touch.SetLayer(engine::Layers::kCorpseLook);
+              auto& volume = touch.AddComponent<engine::BoxCollider>();
+              volume.is_trigger = true;
+              volume.size = kTouchSize;
+              touch.AddComponent<Shitai>().dollobj = &corpse;
+            }
+            // The chest is what the player's grab takes hold of, dragging the rest.
+            if (engine::Object* chest = doll.bone(engine::Bone::Chest))
+              chest->SetTag(std::string(reach::kPushable));
             const auto& bodies = StudentBodies(male);
             if (bodies.empty()) return;
             const auto& body = bodies[static_cast<size_t>(costume) < bodies.size() ? costume : 0];

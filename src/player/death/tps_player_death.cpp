@@ -4,6 +4,7 @@
 // hit instead: it flies up and slightly back, and the player lives.
 
 #include "core/day/game_mgr.h"
+#include "core/effects/effect_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/sound_mgr.h"
@@ -17,6 +18,7 @@
 #include "player/body/player_model.h"
 #include "player/death/ragdoll.h"
 #include "player/tps_player.h"
+#include "player/weapons/player_weapon.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ bool TPSPlayer::OnDead() {
   ShowBody(false);
   const engine::Vec3 at = transform().position();
   if (VariableMgr::soundMgr) VariableMgr::soundMgr->hit(at);
-  // The blood slash at `at` comes from the effects once they are in the game.
+  if (VariableMgr::effectMgr) VariableMgr::effectMgr->OnBloodSlash(at, engine::kIdentity);
   bDeadFlag = true;
   if (auto* head = object().GetComponentInChildren<PlayerBoneHead>(true)) head->DispSwitch(false);
   return true;
@@ -55,6 +57,8 @@ bool TPSPlayer::OnRevive() {
   m_MutekiCount = kReviveProtection;
   SwitchCapsules(object(), true);
   ShowBody(true);
+  // Whatever the hand held when the body fell does not come back with it.
+  if (WeaponData) WeaponData->Delete();
   bDeadFlag = false;
   if (auto* head = object().GetComponentInChildren<PlayerBoneHead>(true)) head->DispSwitch(true);
   GameMgr::SetGameTask(GameMgr::kTaskDay);

@@ -1,5 +1,6 @@
 #include "player/reach/pick_point.h"
 
+#include "characters/corpses/doll_obj.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -50,9 +51,10 @@ void PickPoint::Inside(engine::Collider& other) {
   engine::Object& o = other.object();
   const std::string& tag = o.tag();
   if (tag == reach::kLookShitai) {
-    // The corpse part's own answer to being in reach comes with the corpses.
     player->ShitaiTrans = &o;
     player->ShitaiLookF = true;
+    // A resting corpse wakes when it is in reach, so that it can be grabbed.
+    if (auto* part = o.GetComponent<Shitai>()) part->OnDollCollsion();
   }
   if (!PushFlag) {
     if (tag == reach::kPushable) {

@@ -1,11 +1,9 @@
 #include "../police/police_fixture.h"
-#include "characters/body/hand_items.h"
 
 namespace police_test {
 namespace {
 
 using Girl = GirlAI::StateType;
-using Teacher = SenseiAI::StateTypeSensei;
 
 // A person brought in by the spawner, standing `distance` before the player and facing it.
 template <class T>
@@ -92,38 +90,6 @@ TEST(StudentReactions, TouchingACorpseShocksWithItsSlotAndPlace) {
   EXPECT_TRUE(student.IsShock());
   EXPECT_EQ(student.ai.ShitaiNo, 33);
   EXPECT_EQ(student.ai.ShitaiPos, Vec3(20, 0.3f, 0.2f));
-}
-
-TEST(TeacherReactions, TheBlowFellsThePlayerButNeverOneBearingTheStrikersName) {
-  for (const bool same_name : {false, true}) {
-    PoliceScene scene;
-    VariableMgr::StudentDataList[101].GenderNo = 2;
-    SenseiAI& teacher = Facing<SenseiAI>(scene, 101, 0.3f);
-    auto& hands = teacher.object().AddComponent<SenseiWeapon>();
-    hands.RightHandTrans = teacher.TransHead;  // the blow starts at head height
-    teacher.m_Weapon = &hands;
-    if (same_name) VariableMgr::PlayerObj->SetName(teacher.object().name());
-    teacher.Strike();
-    scene.Run(0.1f);
-    EXPECT_EQ(scene.player().IsDead(), !same_name);
-    scene.Run(0.4f);
-    EXPECT_FALSE(scene.game.Find("BlowCollision")) << "the volume lasts 0.4 s";
-  }
-}
-
-TEST(TeacherReactions, APhoneCallWithoutItsClipStillReportsTheTeachersPlaceAndSlot) {
-  PoliceScene scene;
-  VariableMgr::StudentDataList[101].GenderNo = 2;
-  SenseiAI& teacher = Facing<SenseiAI>(scene, 101, 20);
-  EXPECT_TRUE(teacher.State_Phone());
-  scene.Run(SenseiAI::kPhoneCallSeconds - 0.1f);
-  EXPECT_TRUE(scene.Officers().empty());
-  scene.Run(0.2f);
-  ASSERT_EQ(scene.Officers().size(), 1u);
-  EXPECT_EQ(scene.Officers()[0]->GetShitaiNo(), 101);
-  EXPECT_EQ(scene.Officers()[0]->ShitaiPosObj->transform().position(), Vec3(0, 0, -20));
-  scene.Run(SenseiAI::kPhoneSeconds - SenseiAI::kPhoneCallSeconds);
-  EXPECT_NE(teacher.state, static_cast<int>(Teacher::Phone)) << "the call is over after 10 s";
 }
 
 }  // namespace

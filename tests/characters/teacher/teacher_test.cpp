@@ -1,4 +1,4 @@
-#include "people_fixture.h"
+#include "../people_fixture.h"
 
 namespace people_test {
 namespace {
