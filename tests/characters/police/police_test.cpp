@@ -102,6 +102,9 @@ TEST(Police, AnArmedPlayerInSightIsLockedOnceAndTheAlertRestartsOnlyOnALock) {
 
   scene.player().OnDead();
   scene.Run(1 / 60.f);
+  EXPECT_TRUE(officer.IsLook()) << "the weapon took the first hit and the player lives";
+  scene.player().OnDead();
+  scene.Run(1 / 60.f);
   EXPECT_FALSE(officer.IsLook()) << "released once the player is dead";
 }
 

@@ -91,7 +91,8 @@ TEST(StudentReactions, TouchingACorpseShocksWithItsSlotAndPlace) {
   scene.Run(0.1f);
   EXPECT_TRUE(student.IsShock());
   EXPECT_EQ(student.ai.ShitaiNo, 33);
-  EXPECT_EQ(student.ai.ShitaiPos, Vec3(20, 0.3f, 0.2f));
+  // The corpse's root follows its body, so the part's place may differ in the last bit.
+  EXPECT_LT(engine::Distance(student.ai.ShitaiPos, Vec3(20, 0.3f, 0.2f)), 1e-5f);
 }
 
 TEST(TeacherReactions, TheBlowFellsThePlayerButNeverOneBearingTheStrikersName) {
