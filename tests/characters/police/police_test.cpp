@@ -89,6 +89,7 @@ TEST(Police, AnArmedPlayerInSightIsLockedOnceAndTheAlertRestartsOnlyOnALock) {
   EXPECT_NEAR(PoliceMgr::DiscoveryTime, 120, 0.1f);
   scene.Run(2);
   EXPECT_NEAR(PoliceMgr::DiscoveryTime, 118, 0.1f) << "a chase in sight does not keep restarting it";
+  EXPECT_EQ(PoliceScene::Markers(*officer.TransHead), 1) << "one exclamation for the one lock";
 
   scene.PlacePlayer({0, 0, 70});
   scene.Run(2 / 60.f);
