@@ -741,6 +741,13 @@ void Driver::PeopleState(nlohmann::json& s) {
   TalkState(s);
   s["shots"] = ShotsInFlight();
   s["goal"] = at_goal;
+  // The police chain at a glance: students staring or shocked, officers locked on.
+  int staring = 0, shocked = 0, locked = 0;
+  for (const GirlAI* student : session_.game().FindObjectsOfType<GirlAI>())
+    staring += student->IsLook() ? 1 : 0, shocked += student->IsShock() ? 1 : 0;
+  for (const KeisatsuAI* officer : session_.game().FindObjectsOfType<KeisatsuAI>())
+    locked += officer->IsLook() ? 1 : 0;
+  s["reactions"] = {{"staring", staring}, {"shocked", shocked}, {"locked", locked}};
 }
 
 // The talk: the partner with its kind and state, the open panel's kind, and
