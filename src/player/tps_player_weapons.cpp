@@ -64,8 +64,10 @@ SoundMgr* Sounds() { return VariableMgr::soundMgr.get(); }
 
 void TPSPlayer::BindWeapons(engine::Object& root) {
   // The holder still points at the body being replaced, whose held model
-  // stands until the frame ends: the weapon drops from there.
-  if (WeponNo != kEmpty) RelaseWepon(-transform().forward());
+  // stands until the frame ends: the weapon drops from there. Without a
+  // holder yet there is nothing in hand to drop, and the weapon number waits
+  // for the body.
+  if (WeponNo != kEmpty && WeaponData) RelaseWepon(-transform().forward());
   engine::Object* body = anim ? &anim->object() : nullptr;
   WeaponData = root.GetComponentInChildren<PlayerWeapon>(true);
   if (!WeaponData && body) WeaponData = &body->AddComponent<PlayerWeapon>();

@@ -862,6 +862,13 @@ void Driver::PeopleState(nlohmann::json& s) {
   s["shots"] = ShotsInFlight();
   s["goal"] = at_goal;
   s["placed"] = at_goal + at_play;
+  // The police chain at a glance: students staring or shocked, officers locked on.
+  int staring = 0, shocked = 0, locked = 0;
+  for (const GirlAI* student : session_.game().FindObjectsOfType<GirlAI>())
+    staring += student->IsLook() ? 1 : 0, shocked += student->IsShock() ? 1 : 0;
+  for (const KeisatsuAI* officer : session_.game().FindObjectsOfType<KeisatsuAI>())
+    locked += officer->IsLook() ? 1 : 0;
+  s["reactions"] = {{"staring", staring}, {"shocked", shocked}, {"locked", locked}};
 }
 
 // Every corpse by its slot: where its first body lies, how far its farthest

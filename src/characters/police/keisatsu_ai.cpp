@@ -1,9 +1,9 @@
 #include "characters/police/keisatsu_ai.h"
 
 #include "characters/ai/ai_engine.h"
-#include "characters/police/police_bullet.h"
 #include "characters/police/police_mgr.h"
 #include "characters/position_mgr.h"
+#include "core/effects/effect_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -107,6 +107,8 @@ void KeisatsuAI::LockOn(float wind_up, float pause) {
     aiEngine->SetAttackDistance(kShotReach, wind_up, pause);
     aiEngine->SetNode(AIEngine::Node::Chase);
   }
+  if (MakerMgr* markers = VariableMgr::makerMgr.get(); markers && TransHead)
+    markers->Add(MakerMgr::kExclamation, TransHead->transform(), kMarkerAboveHead);
   LockPlayerFlag = true;
 }
 
@@ -160,7 +162,8 @@ void KeisatsuAI::AnimAttack() {
   if (SoundMgr* sounds = VariableMgr::soundMgr.get()) sounds->gun(transform().position());
   const engine::Transform* muzzle = TransPistol ? &TransPistol->transform() : &transform();
   const engine::Quat aim = TransHead ? TransHead->transform().rotation() : transform().rotation();
-  PoliceBullet::Fire(muzzle->position() + muzzle->forward() * kMuzzleAhead, aim);
+  if (EffectMgr* effects = VariableMgr::effectMgr.get())
+    effects->OnMagmaShot(muzzle->position() + muzzle->forward() * kMuzzleAhead, aim);
 }
 
 void KeisatsuAI::LookAtPlayer(engine::Animator& animator) const {

@@ -31,6 +31,7 @@ class KeisatsuAI final : public engine::Component {
   static constexpr float kLookDistance = 50;  // nearer than this the head turns to the player
   static constexpr float kShotReach = 10;
   static constexpr float kMuzzleAhead = 0.2f;
+  static constexpr float kMarkerAboveHead = 0.5f;
 
   engine::Template DropWepon;
   engine::Ref<engine::Object> GunTrans;

@@ -1,6 +1,5 @@
 #include "characters/police/police_bullet.h"
 
-#include "characters/police/police_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game.h"
@@ -9,12 +8,6 @@
 #include "engine/scene/transform.h"
 #include "player/tps_player.h"
 
-engine::Object* PoliceBullet::Fire(engine::Vec3 position, engine::Quat rotation) {
-  PoliceMgr* police = VariableMgr::policeMgr.get();
-  auto* pool = police ? police->object().GetComponent<engine::ObjectPool>() : nullptr;
-  return pool ? pool->Spawn(kPool, position, rotation) : nullptr;
-}
-
 void PoliceBullet::OnFrame(float dt) {
   transform().SetPosition(transform().position() + transform().forward() * (kSpeed * dt));
   count += dt;
@@ -22,9 +15,18 @@ void PoliceBullet::OnFrame(float dt) {
 }
 
 void PoliceBullet::OnTriggerEnter(engine::Collider& other) {
+  if (!object().active_self()) return;
+  engine::Object& hit = other.object();
+  // A person is met by the capsule that the talk sensor touches too.
+  if (hit.CompareTag("Enemy")) {
+    if (TPSPlayer* player = VariableMgr::PlayerScript.get())
+      player->AttackHit(&hit, transform().position(), true);
+    Despawn();
+    return;
+  }
   // Sensors and trigger volumes (the player's look capsule, doorways) do not stop a shot.
-  if (other.is_trigger || !object().active_self()) return;
-  if (other.object().CompareTag("Player")) {
+  if (other.is_trigger) return;
+  if (hit.CompareTag("Player")) {
     // The shot flies on through the player until its time is up.
     if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->OnDead();
     return;

@@ -1,7 +1,8 @@
 #pragma once
-// The officer's shot, a slow pooled ball that the player can step out of the
-// way of, and a lethal trigger volume for templates. Either calls the player's
-// death operation on contact.
+// The officer's shot, a slow ball from the effects' pool that the player can
+// step out of the way of, and a lethal trigger volume for templates. Either
+// calls the player's death operation on contact; a shot that meets a person
+// hits it as the player's own bullets do.
 
 #include <string_view>
 
@@ -17,13 +18,10 @@ class PoliceBullet final : public engine::Component {
  public:
   static constexpr float kSpeed = 3;        // units a second: slow enough to dodge
   static constexpr float kLifeSeconds = 5;  // then it goes back to its pool
-  static constexpr const char* kPool = "MagmaShot";
 
   float count = 0;  // seconds since the shot left the pool
 
   void OnSpawn() { count = 0; }
-  // Takes a shot from the pool beside the dispatcher, flying along `rotation`.
-  static engine::Object* Fire(engine::Vec3 position, engine::Quat rotation);
 
  private:
   void OnFrame(float dt) override;

@@ -3,6 +3,7 @@
 #include "characters/body/npc_model.h"
 #include "characters/people.h"
 #include "characters/student/girl_ai.h"
+#include "core/effects/effect_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -13,6 +14,13 @@
 namespace {
 
 constexpr float kCorpseLookDistance = 20;  // a corpse farther off is not looked at
+constexpr float kMarkerAboveHead = 0.5f;
+
+// The exclamation marker over a startled student's head.
+void Exclaim(engine::Transform* head) {
+  if (MakerMgr* markers = VariableMgr::makerMgr.get(); markers && head)
+    markers->Add(MakerMgr::kExclamation, *head, kMarkerAboveHead);
+}
 
 // On a student's body: each inverse-kinematics pass asks the student where to look.
 class GirlHeadLook final : public engine::Component, public engine::AnimatorIK {
@@ -48,7 +56,7 @@ void GirlAI::LookAt(engine::Animator& animator) const {
 void GirlAI::ShockBy(engine::Vec3 at, int no) {
   ai.ShitaiPos = at;
   ai.ShitaiNo = no;
-  State_Shock();
+  if (State_Shock()) Exclaim(GetTransHead());
   ShockFlag = true;
   LockPlayerFlag = false;
   WatchWithHead();
@@ -59,7 +67,7 @@ void GirlAI::Reactions() {
   engine::Transform* head = GetTransHead();
   if (!player || !head) return;
   if (!LockPlayerFlag && player->IsGrabWepon() && ai.IsLockPlayer(*head, kPlayerEye)) {
-    State_LockPlayer();
+    if (State_LockPlayer()) Exclaim(head);
     WatchWithHead();
   }
   // The sight keeps the corpse's place and slot itself.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/police/police_bullet.h"
 #include "content/world/effects_kit.h"
 #include "core/effects/auto_removal.h"
 #include "core/effects/blow_collision.h"
@@ -42,8 +43,8 @@ constexpr Vec4 kFrost{0.92f, 0.98f, 1, 1};
 constexpr Vec4 kMarkerYellow{1, 0.83f, 0.16f, 1};
 constexpr int kBloodDecals = 32, kPaintMarks = 24;
 
-// A ball of bubbling lava trailing embers. The shot's own flight moves it;
-// its pool takes it back when its five seconds are up.
+// A ball of bubbling lava trailing embers: the officers' shot, whose own
+// flight moves it and hands it back to its pool when its five seconds are up.
 Template MagmaShot(const Pictures& pictures) {
   return {"MagmaShot", Vec3{0}, engine::kIdentity, [&pictures](Object& root) {
             constexpr float kRadius = 0.14f;
@@ -67,7 +68,7 @@ Template MagmaShot(const Pictures& pictures) {
             auto& embers = Emitter(root, "Embers", trail);
             embers.rate = 70;
             embers.object().AddComponent<ParticlePause>();
-            root.AddComponent<AutoDespawn>().deltime = 5;
+            root.AddComponent<PoliceBullet>();
           }};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The police: the post's dispatcher with its two officer templates, the
-// marker an officer walks to, the shots in their pool, and the officers'
-// bodies with a controller of their own that walks, runs and shoots.
+// marker an officer walks to, and the officers' bodies with a controller of
+// their own that walks, runs and shoots (the shot is the effects' MagmaShot).
 
 #include <memory>
 

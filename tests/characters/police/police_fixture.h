@@ -32,7 +32,7 @@ inline engine::Template Officer(const char* name) {
 }
 
 inline engine::Template Shot() {
-  return {PoliceBullet::kPool, Vec3{0}, engine::kIdentity, [](engine::Object& o) {
+  return {"MagmaShot", Vec3{0}, engine::kIdentity, [](engine::Object& o) {
             auto& volume = o.AddComponent<engine::SphereCollider>();
             volume.is_trigger = true;
             volume.radius = 0.1f;
@@ -51,8 +51,12 @@ struct PoliceScene : PeopleScene {
     spots.PoliceObj = &Spot("PolicePos", kPost, 0);
     police.PositionObj = spots.PoliceObj;
     police.PoliceObjList = {Officer("First"), Officer("Second")};
-    shots = &police.object().AddComponent<engine::ObjectPool>();
-    shots->AddPool(Shot(), 4);
+    // The officers fire the effects' shot, from the effects' own pool.
+    EffectMgr& effects = *VariableMgr::effectMgr;
+    effects.MagmaShot = Shot();
+    shots = effects.object().GetComponent<engine::ObjectPool>();
+    shots->AddPool(effects.MagmaShot, 4);
+    VariableMgr::makerMgr->MakerList = {{"Marker", Vec3{0}, engine::kIdentity, [](engine::Object&) {}}};
     // The player's solid capsule, which shots meet, and its look capsule, which sight rays meet.
     engine::Object& body = *VariableMgr::PlayerObj;
     auto& capsule = body.AddComponent<engine::CapsuleCollider>();
@@ -74,6 +78,13 @@ struct PoliceScene : PeopleScene {
   }
 
   void PlacePlayer(Vec3 at) { VariableMgr::PlayerObj->transform().SetPose(at, engine::kIdentity); }
+
+  // The exclamation markers riding on `head`.
+  static int Markers(const engine::Object& head) {
+    int n = 0;
+    for (const engine::Object* child : head.children()) n += child->name() == "Marker(Clone)" ? 1 : 0;
+    return n;
+  }
 
   std::vector<KeisatsuAI*> Officers() { return game.FindObjectsOfType<KeisatsuAI>(); }
   KeisatsuAI& Only() {

@@ -89,6 +89,7 @@ TEST(Police, AnArmedPlayerInSightIsLockedOnceAndTheAlertRestartsOnlyOnALock) {
   EXPECT_NEAR(PoliceMgr::DiscoveryTime, 120, 0.1f);
   scene.Run(2);
   EXPECT_NEAR(PoliceMgr::DiscoveryTime, 118, 0.1f) << "a chase in sight does not keep restarting it";
+  EXPECT_EQ(PoliceScene::Markers(*officer.TransHead), 1) << "one exclamation for the one lock";
 
   scene.PlacePlayer({0, 0, 70});
   scene.Run(2 / 60.f);
@@ -100,6 +101,9 @@ TEST(Police, AnArmedPlayerInSightIsLockedOnceAndTheAlertRestartsOnlyOnALock) {
   EXPECT_TRUE(officer.IsLook());
   EXPECT_NEAR(PoliceMgr::DiscoveryTime, 120, 0.1f) << "a second lock restarts it again";
 
+  scene.player().OnDead();
+  scene.Run(1 / 60.f);
+  EXPECT_TRUE(officer.IsLook()) << "the weapon took the first hit and the player lives";
   scene.player().OnDead();
   scene.Run(1 / 60.f);
   EXPECT_FALSE(officer.IsLook()) << "released once the player is dead";

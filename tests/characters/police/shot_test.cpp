@@ -34,7 +34,7 @@ TEST(PoliceShot, ADodgedShotGoesBackToThePoolAfterFiveSecondsAndIsReused) {
   scene.Run(0.2f);
   EXPECT_EQ(ShotsOut(scene), 0);
   EXPECT_FALSE(scene.player().IsDead());
-  EXPECT_EQ(scene.shots->available(PoliceBullet::kPool), 4);
+  EXPECT_EQ(scene.shots->available("MagmaShot"), 4);
   officer.AnimAttack();
   EXPECT_EQ(scene.game.FindObjectOfType<PoliceBullet>()->count, 0) << "a reused shot starts afresh";
 }
@@ -57,6 +57,24 @@ TEST(PoliceShot, AWallStopsItButATriggerVolumeDoesNot) {
   EXPECT_EQ(ShotsOut(scene), 1) << "through the doorway";
   scene.Run(0.4f);
   EXPECT_EQ(ShotsOut(scene), 0) << "spent on the wall";
+  EXPECT_FALSE(scene.player().IsDead());
+}
+
+TEST(PoliceShot, APersonInTheWayTakesTheShotInsteadOfThePlayer) {
+  PoliceScene scene;
+  KeisatsuAI& officer = scene.OfficerFacingPlayer(23, 4);
+  engine::Object& bystander = scene.game.Create("Bystander");
+  bystander.SetTag("Enemy");
+  bystander.transform().SetPosition({0, 0, -2});
+  auto& capsule = bystander.AddComponent<engine::CapsuleCollider>();
+  capsule.is_trigger = true;  // as the people's own capsules are
+  capsule.radius = 0.3f;
+  capsule.height = 1.6f;
+  capsule.center = {0, 0.8f, 0};
+  scene.Run(0.1f);
+  officer.AnimAttack();
+  scene.Run(1.5f);
+  EXPECT_EQ(ShotsOut(scene), 0) << "spent on the person";
   EXPECT_FALSE(scene.player().IsDead());
 }
 

@@ -32,6 +32,7 @@ TEST(StudentReactions, AnArmedPlayerIsStaredAtAndTheGunShocks) {
     EXPECT_EQ(student.GetState(), c.state) << "weapon " << c.weapon;
     EXPECT_EQ(student.IsShock(), c.shocked);
     EXPECT_EQ(student.IsLook(), c.state == Girl::LockPlayer);
+    EXPECT_EQ(PoliceScene::Markers(*student.TransHead), c.state == Girl::Normal ? 0 : 1);
     if (c.shocked) {
       EXPECT_EQ(student.ai.ShitaiNo, PoliceMgr::kWitnessSlot);
       EXPECT_EQ(student.ai.ShitaiPos, Vec3(0));
@@ -89,7 +90,8 @@ TEST(StudentReactions, TouchingACorpseShocksWithItsSlotAndPlace) {
   scene.Run(0.1f);
   EXPECT_TRUE(student.IsShock());
   EXPECT_EQ(student.ai.ShitaiNo, 33);
-  EXPECT_EQ(student.ai.ShitaiPos, Vec3(20, 0.3f, 0.2f));
+  // The corpse's root follows its body, so the part's place may differ in the last bit.
+  EXPECT_LT(engine::Distance(student.ai.ShitaiPos, Vec3(20, 0.3f, 0.2f)), 1e-5f);
 }
 
 }  // namespace

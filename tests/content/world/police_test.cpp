@@ -8,6 +8,7 @@
 #include "characters/police/police_bullet.h"
 #include "characters/police/police_mgr.h"
 #include "content/wardrobe/wardrobe.h"
+#include "core/effects/effect_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
@@ -23,11 +24,14 @@ TEST(PoliceOfficer, TheBodyAnswersToTheOfficersOwnControllerAndItsShotClipFires)
   engine::Game game;
   game.AddSystem(std::make_unique<engine::AnimationSystem>());
   auto& police = game.Create("PoliceMgr").AddComponent<PoliceMgr>();
-  police.object().AddComponent<engine::ObjectPool>().AddPool(
-      {PoliceBullet::kPool, engine::Vec3{0}, engine::kIdentity,
-       [](engine::Object& o) { o.AddComponent<PoliceBullet>(); }},
-      2);
+  auto& effects = game.Create("EffectMgr").AddComponent<EffectMgr>();
+  effects.MagmaShot = {"MagmaShot", engine::Vec3{0}, engine::kIdentity,
+                       [](engine::Object& o) { o.AddComponent<PoliceBullet>(); }};
+  game.Frame(1 / 60.f);
+  if (!effects.PoolSize(effects.MagmaShot))
+    effects.object().GetComponent<engine::ObjectPool>()->AddPool(effects.MagmaShot, 2);
   VariableMgr::policeMgr = &police;
+  VariableMgr::effectMgr = &effects;
 
   for (int look : {0, 1}) {
     engine::Object& officer = game.Instantiate(OfficerTemplate(look));
@@ -48,6 +52,7 @@ TEST(PoliceOfficer, TheBodyAnswersToTheOfficersOwnControllerAndItsShotClipFires)
     game.Frame(1 / 60.f);
   }
   VariableMgr::policeMgr = nullptr;
+  VariableMgr::effectMgr = nullptr;
 }
 
 }  // namespace
