@@ -2,6 +2,7 @@
 // gesture (or, for two options, a direct effect on the partner), and facing
 // the partner while the talk lasts.
 
+#include "characters/police/keisatsu_ai.h"
 #include "characters/town/club_leader_ai.h"
 #include "core/sound/global_sound.h"
 #include "engine/animation/animator.h"
@@ -48,7 +49,8 @@ bool TPSPlayer::OnTalk(int no) {
         if (auto* leader = partner->GetComponent<ClubLeaderAI>()) leader->Start_Club();
       break;
     case Effect::Provoke:
-      // The officer's own answer belongs to the police.
+      if (partner)
+        if (auto* officer = partner->GetComponent<KeisatsuAI>()) officer->State_FackYou();
       break;
     case Effect::SidePanelFirst:
       if (GGImage) GGImage->SetActive(true);
