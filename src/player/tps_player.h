@@ -260,7 +260,9 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // Opens a talk with the prompted partner, as the Y button does; false when none opens.
   bool OpenTalk();
   // While a talk is open: `dir` turns to the partner; a partner gone ends the talk.
-  void TalkFacing(engine::Vec3& dir);
+  // The camera meanwhile swings round until the partner stands right of the
+  // player, clear of the talk panel on the left.
+  void TalkFacing(engine::Vec3& dir, float dt);
   void CloseTalkPanel();
 
   // ---- props in reach: Y buys a drink or lights the incinerator; true when it did

@@ -3,6 +3,7 @@
 // body has turned to it, a drink acts when it reaches the mouth.
 
 #include "characters/people.h"
+#include "characters/police/keisatsu_ai.h"
 #include "characters/town/cat_ai.h"
 #include "characters/town/club_leader_ai.h"
 #include "characters/town/npc_ai.h"
@@ -96,6 +97,7 @@ void TPSPlayer::AnimByeBye() {
     if (auto* senior = partner->GetComponent<SenpaiAI>()) senior->State_ByeBye();
     if (auto* cat = partner->GetComponent<CatAI>()) cat->State_ByeBye();
     if (auto* leader = partner->GetComponent<ClubLeaderAI>()) leader->State_ByeBye();
+    if (auto* officer = partner->GetComponent<KeisatsuAI>()) officer->State_ByeBye();
     if (auto* resident = partner->GetComponent<NpcAI>()) resident->State_ByeBye();
   }
 }

@@ -132,7 +132,7 @@ void TPSPlayer::Move(float dt) {
     p = Sweep(p, dir * dt);
   }
   anim->SetFloat("rate", PlayerLocomotionRate(animstate.name, g_speed * engine::Length(m_velocity)));
-  TalkFacing(dir);
+  TalkFacing(dir, dt);
 
   if (WeponNo == kGun) {
     const float local_yaw = cameraObject ? cameraObject->transform().local_euler().y : 0;

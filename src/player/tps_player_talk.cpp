@@ -2,12 +2,17 @@
 // gesture (or, for two options, a direct effect on the partner), and facing
 // the partner while the talk lasts.
 
+#include <algorithm>
+#include <cmath>
+
+#include "characters/police/keisatsu_ai.h"
 #include "characters/town/club_leader_ai.h"
 #include "core/sound/global_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
+#include "player/camera/orbit_cam.h"
 #include "player/talk/player_talk.h"
 #include "player/talk/talk_options.h"
 #include "player/tps_player.h"
@@ -16,6 +21,12 @@
 
 namespace {
 constexpr int kConfirmSound = 1;
+constexpr float kRadToDeg = 57.2957795f;
+// The pair is seen three-quarter on from the player's left, turning there at this rate.
+constexpr float kTalkViewYaw = 60;    // degrees left of the way to the partner
+constexpr float kTalkViewTurn = 300;  // degrees a second
+
+float WrapDegrees(float a) { return a - 360 * std::floor((a + 180) / 360); }
 }  // namespace
 
 bool TPSPlayer::OpenTalk() {
@@ -48,7 +59,8 @@ bool TPSPlayer::OnTalk(int no) {
         if (auto* leader = partner->GetComponent<ClubLeaderAI>()) leader->Start_Club();
       break;
     case Effect::Provoke:
-      // The officer's own answer belongs to the police.
+      if (partner)
+        if (auto* officer = partner->GetComponent<KeisatsuAI>()) officer->State_FackYou();
       break;
     case Effect::SidePanelFirst:
       if (GGImage) GGImage->SetActive(true);
@@ -71,7 +83,7 @@ void TPSPlayer::CloseTalkPanel() {
   if (talkui && talkui->IsActive()) talkui->OffDispUI();
 }
 
-void TPSPlayer::TalkFacing(engine::Vec3& dir) {
+void TPSPlayer::TalkFacing(engine::Vec3& dir, float dt) {
   if (!bTalkF) return;
   engine::Object* partner = playerTalk ? playerTalk->GetTalkingObj() : nullptr;
   if (!partner) {
@@ -81,6 +93,13 @@ void TPSPlayer::TalkFacing(engine::Vec3& dir) {
   }
   engine::Vec3 toward = partner->transform().position() - transform().position();
   toward.y = 0;
-  if (engine::Length(toward) > 1e-4f) dir = engine::Normalized(toward);
   if (anim) anim->SetFloat("speed", 0);
+  if (engine::Length(toward) <= 1e-4f) return;
+  dir = engine::Normalized(toward);
+  if (OrbitCam* view = m_OrbitCom.get()) {
+    const float wanted = std::atan2(dir.x, dir.z) * kRadToDeg - kTalkViewYaw;
+    const float turn = WrapDegrees(wanted - view->Rotation);
+    const float step = kTalkViewTurn * dt;
+    view->Rotation = WrapDegrees(view->Rotation + std::clamp(turn, -step, step));
+  }
 }

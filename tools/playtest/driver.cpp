@@ -383,6 +383,14 @@ engine::Vec3 Driver::Resolve(const std::string& target) {
       const float d = engine::Distance(o->transform().position(), player->transform().position());
       if (o != player && d < best) best = d, found = o;
     }
+  } else if (target.rfind("slot:", 0) == 0) {
+    // The student or the teacher of that character slot.
+    const int slot = static_cast<int>(Number(target.substr(5)));
+    for (auto* o : session_.game().FindAllWithTag("Enemy")) {
+      const auto* student = o->GetComponent<GirlAI>();
+      const auto* teacher = o->GetComponent<SenseiAI>();
+      if ((student && student->m_Index == slot) || (teacher && teacher->m_Index == slot)) found = o;
+    }
   } else {
     found = session_.game().Find(target);
   }

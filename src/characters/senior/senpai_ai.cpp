@@ -3,10 +3,12 @@
 #include "characters/ai/ai_engine.h"
 #include "characters/ai/anim_params.h"
 #include "characters/position_mgr.h"
+#include "characters/senior/senpai_animator.h"
 #include "core/clock/weather_clock_disp.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/sound_mgr.h"
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game.h"
@@ -49,9 +51,16 @@ void SenpaiAI::BuildBody() {
   if (!m_PlayerModel) return;
   const bool boy = SaveData::GenderNo == 0;
   const int costume = boy ? SaveData::CostumeNo_Male : SaveData::CostumeNo_Female;
-  m_PlayerModel->Create(object(), boy ? kBoy : kGirl, costume);
-  anim = m_PlayerModel->GetAnimator();
-  if (anim) anim->object().AddComponent<EventsToOwner>();
+  engine::Object& body = m_PlayerModel->Create(object(), boy ? kBoy : kGirl, costume);
+  // The figure comes with the player's controller; the senior moves by its own.
+  if (engine::Animator* stock = m_PlayerModel->GetAnimator()) {
+    const float height = stock->skeleton().height();
+    game().Destroy(*stock);
+    anim = &body.AddComponent<engine::Animator>(SenpaiController(), height);
+  } else {
+    anim = &body.AddComponent<engine::Animator>(SenpaiController());
+  }
+  body.AddComponent<EventsToOwner>();
   if (aiEngine) aiEngine->anim = anim;
   engine::Transform* head = m_PlayerModel->GetHeadTransform();
   TransHead = head ? &head->object() : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/animation/base_clips.h"
 #include "engine/animation/controller.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -124,6 +125,12 @@ engine::Template OfficerTemplate(int number) {
             agent.radius = kAgentRadius;
             agent.height = wardrobe::OfficerCostumes()[number].height;
             agent.angular_speed = kTurnDegrees;
+            // What the player's talk sensor touches; it stops nobody.
+            auto& reach = o.AddComponent<engine::CapsuleCollider>();
+            reach.is_trigger = true;
+            reach.radius = kAgentRadius;
+            reach.height = agent.height;
+            reach.center = {0, agent.height * 0.5f, 0};
             o.AddComponent<AIEngine>();
             auto& rules = o.AddComponent<KeisatsuAI>();
             rules.WayPoint = {"WayPoint", engine::Vec3{0}, engine::kIdentity, [](Object&) {}};

@@ -1,17 +1,21 @@
 #include "content/world/townsfolk.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "characters/ai/ai_engine.h"
+#include "characters/anim/npc_animator.h"
 #include "characters/body/npc_model.h"
 #include "characters/position_mgr.h"
 #include "characters/senior/senpai_ai.h"
 #include "characters/town/club_leader_ai.h"
 #include "characters/town/npc_ai.h"
+#include "content/wardrobe/costume.h"
 #include "content/wardrobe/wardrobe.h"
 #include "content/world/town/rooms.h"
 #include "content/world/town/site.h"
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -41,6 +45,27 @@ void Body(engine::Object& o, bool solid) {
   capsule.is_trigger = !solid;
 }
 
+// The wardrobe's figures, moving by the people's own controller rather than the
+// player's. The controller goes on first, so that every part of the body finds
+// it; the figure's stock one is removed at the end of the frame.
+std::shared_ptr<const std::vector<engine::Template>> OwnMoves(
+    std::vector<engine::Template> figures, std::span<const wardrobe::Costume> costumes,
+    std::shared_ptr<const engine::AnimatorController> controller) {
+  std::vector<engine::Template> out;
+  for (size_t i = 0; i < figures.size() && i < costumes.size(); ++i) {
+    const wardrobe::Costume& c = costumes[i];
+    const float height = c.height > 0 ? c.height : (c.male ? 1.7f : 1.6f);
+    out.push_back({figures[i].name, figures[i].position, figures[i].rotation,
+                   [build = figures[i].build, controller, height](engine::Object& body) {
+                     auto& own = body.AddComponent<engine::Animator>(controller, height);
+                     build(body);
+                     for (engine::Animator* stock : body.GetComponents<engine::Animator>())
+                       if (stock != &own) body.game().Destroy(*stock);
+                   }});
+  }
+  return std::make_shared<const std::vector<engine::Template>>(std::move(out));
+}
+
 void Senior(engine::Game& game, PositionMgr& spots) {
   engine::Object& o = game.Create("Senpai");
   o.SetTag("Senpai");
@@ -66,7 +91,9 @@ constexpr TownLook kLeaderLooks[ClubLeaderAI::kClubs] = {
 };
 
 void Leaders(engine::Game& game, PositionMgr& spots) {
-  auto bodies = std::make_shared<const std::vector<engine::Template>>(wardrobe::LeaderBodies());
+  // The leaders are students, and move as the students do.
+  const auto bodies =
+      OwnMoves(wardrobe::LeaderBodies(), wardrobe::LeaderCostumes(), npc_animator::StudentController());
   for (int club = 0; club < ClubLeaderAI::kClubs; ++club) {
     PositionMgr::List* list = spots.ClubList(club);
     if (!list || list->empty() || !list->front()) continue;
@@ -107,7 +134,9 @@ constexpr Resident kResidents[NpcAI::kRoles] = {
 };
 
 void Residents(engine::Game& game) {
-  auto bodies = std::make_shared<const std::vector<engine::Template>>(wardrobe::ResidentBodies());
+  // The residents stand about as the grown-ups of the school do.
+  const auto bodies =
+      OwnMoves(wardrobe::ResidentBodies(), wardrobe::ResidentCostumes(), npc_animator::TeacherController());
   for (int role = 0; role < NpcAI::kRoles; ++role) {
     const Resident& r = kResidents[role];
     engine::Object& o = game.Create("Resident" + std::to_string(role));

@@ -31,8 +31,10 @@ using ui::Place;
 
 constexpr float kSensorHeight = 1.0f;
 constexpr float kPromptScale = 0.003f;  // world units per canvas unit
-constexpr engine::Vec2 kPanelSize{470, 430};
+constexpr float kPanelWidth = 470;
 constexpr float kOptionWidth = 410, kOptionHeight = 72, kOptionGap = 84;
+// The first option's top edge below the panel's top, and the margin under the last.
+constexpr float kFirstOption = 92, kPanelFoot = 22;
 
 struct Said {
   const char* english;
@@ -70,14 +72,19 @@ constexpr engine::Vec4 kOptionColours[kTalkOptions] = {ui::palette::kGrass, ui::
 engine::Template Panel(int kind) {
   return {"TalkPanel" + std::to_string(kind), engine::Vec3{0}, engine::kIdentity, [kind](engine::Object& o) {
             const PanelRow& row = kPanels[static_cast<size_t>(kind)];
-            o.AddComponent<ui::RectTransform>().Anchor({0.5f, 0.5f}, {-900, -20}, kPanelSize);
-            Card(o, "Plate", {{0.5f, 0.5f}, {0, 0}, kPanelSize});
+            // As tall as its options, so that it covers no more of the view than it must.
+            int options = 0;
+            for (const Said& said : row.options) options += said.english ? 1 : 0;
+            const engine::Vec2 size{kPanelWidth, kFirstOption + kOptionGap * static_cast<float>(options - 1) +
+                                                     kOptionHeight + kPanelFoot};
+            o.AddComponent<ui::RectTransform>().Anchor({0.5f, 0.5f}, {-900, -20}, size);
+            Card(o, "Plate", {{0.5f, 0.5f}, {0, 0}, size});
             ui::MakeLabel(o, "Title", Say(row.title.english, row.title.chinese),
                           {{0.5f, 1}, {0, -18}, {kOptionWidth, 56}}, 32, ui::palette::kNavy);
             for (int no = 0; no < kTalkOptions; ++no) {
               const Said& said = row.options[static_cast<size_t>(no)];
               if (!said.english) continue;
-              const float y = -92 - kOptionGap * static_cast<float>(no);
+              const float y = -kFirstOption - kOptionGap * static_cast<float>(no);
               ui::Button& b =
                   ui::MakeButton(o, "OnClick(" + std::to_string(no) + ")", Say(said.english, said.chinese),
                                  {{0.5f, 1}, {0, y}, {kOptionWidth, kOptionHeight}}, kOptionColours[no]);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/people.h"
+#include "characters/police/keisatsu_ai.h"
 #include "characters/town/cat_ai.h"
 #include "characters/town/club_leader_ai.h"
 #include "characters/town/npc_ai.h"
@@ -68,6 +69,9 @@ void PlayerTalk::Touch(engine::Collider& other) {
       kind = TalkKind::Resident, head = HeadOf<NpcAI>(o);
     } else if (o.GetComponent<ClubLeaderAI>()) {
       kind = TalkKind::ClubLeader, head = HeadOf<ClubLeaderAI>(o);
+    } else if (const auto* officer = o.GetComponent<KeisatsuAI>()) {
+      if (officer->IsLook()) return;
+      kind = TalkKind::Police, head = HeadOf<KeisatsuAI>(o);
     } else {
       return;
     }
@@ -87,6 +91,8 @@ std::string PlayerTalk::Label(const engine::Object& partner) {
     return "(Y) " + SlotName(student->GetIndex()) + "  No." + std::to_string(student->GetIndex());
   if (const auto* teacher = partner.GetComponent<SenseiAI>())
     return "(Y) " + SlotName(teacher->GetIndex()) + " No." + std::to_string(teacher->GetIndex());
+  if (const auto* officer = partner.GetComponent<KeisatsuAI>())
+    return (english ? "(Y) Police No." : "(Y) 警 员.") + std::to_string(officer->GetShitaiNo());
   if (const auto* leader = partner.GetComponent<ClubLeaderAI>())
     return "(Y) " + leader->GetClubName() + (english ? " Club Leader" : "俱乐部指挥者");
   if (const auto* resident = partner.GetComponent<NpcAI>()) return "(Y) " + resident->GetNpcName();
@@ -120,6 +126,7 @@ void PlayerTalk::RemoveArrow() {
 bool PlayerTalk::Unwilling(const engine::Object& partner) {
   if (const auto* student = partner.GetComponent<GirlAI>()) return student->IsLook() || student->IsShock();
   if (const auto* teacher = partner.GetComponent<SenseiAI>()) return teacher->IsLook();
+  if (const auto* officer = partner.GetComponent<KeisatsuAI>()) return officer->IsLook();
   return false;
 }
 
@@ -154,6 +161,8 @@ bool PlayerTalk::OnTalk() {
     leader->State_Talk();
   else if (auto* resident = partner->GetComponent<NpcAI>())
     resident->State_Talk();
+  else if (auto* officer = partner->GetComponent<KeisatsuAI>())
+    officer->State_Talk();
   else
     return false;
   return true;

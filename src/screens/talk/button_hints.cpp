@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
+#include "player/reach/pick_point.h"
 #include "player/talk/player_talk.h"
 #include "player/tps_player.h"
 #include "screens/talk/talk_ui.h"
@@ -108,6 +109,10 @@ HintState HintState::Of(const TPSPlayer& p) {
   s.photo = p.bCameraFlag;
   s.weapon = p.WeponNo;
   s.holding = p.IsPush();
+  if (const PickPoint* reach = p.pickpont.get()) {
+    s.person_in_reach = reach->IsHit();
+    s.item_in_reach = reach->IsItemHit();
+  }
   s.panel_open = p.talkui && p.talkui->IsActive();
   s.idle = p.GetAnimState().IsName("Base Layer.idle");
   s.crouching = p.GetAnimState().IsName("Base Layer.crouch");

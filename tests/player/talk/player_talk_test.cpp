@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "characters/people.h"
+#include "characters/police/keisatsu_ai.h"
 #include "characters/town/cat_ai.h"
 #include "characters/town/club_leader_ai.h"
 #include "characters/town/npc_ai.h"
@@ -38,6 +39,12 @@ TEST_F(TalkWorld, TouchingSomeonePromptsWithTheirNameAndTalkKind) {
          return r;
        },
        TalkKind::Resident, "(Y) Nurse"},
+      {[&]() -> engine::Component& {
+         auto& o = Person<KeisatsuAI>("Enemy");
+         o.ai.ShitaiNo = 126;
+         return o;
+       },
+       TalkKind::Police, "(Y) Police No.126"},
       {[&]() -> engine::Component& { return Person<SenpaiAI>("Senpai"); }, TalkKind::Senior, "(Y) Talk"},
       {[&]() -> engine::Component& { return Person<CatAI>("Neko"); }, TalkKind::Student, "(Y) Cat"},
   };
@@ -66,6 +73,8 @@ TEST(TalkLabel, TakesTheLanguageOfTheMomentItIsMade) {
        "(Y) 空手道俱乐部指挥者"},
       {[](engine::Object& o) { o.AddComponent<NpcAI>().NpcNo = 9; }, "(Y) Yakuza", "(Y) 歹徒"},
       {[](engine::Object& o) { o.AddComponent<CatAI>(); }, "(Y) Cat", "(Y) 猫"},
+      {[](engine::Object& o) { o.AddComponent<KeisatsuAI>().ai.ShitaiNo = 4; }, "(Y) Police No.4",
+       "(Y) 警 员.4"},
       {[](engine::Object& o) { o.AddComponent<SenpaiAI>(); }, "(Y) Talk", "(Y) 谈话"},
       // Past the club table: an empty name, the rest of the label stays.
       {[](engine::Object& o) { o.AddComponent<ClubLeaderAI>().ClubNo = 12; }, "(Y)  Club Leader",
@@ -181,4 +190,41 @@ TEST_F(TalkWorld, TheSeniorsPeckBringsThePlayerCloseWithItsColliderOff) {
   EXPECT_TRUE(senior.col->enabled());
   Run(5.1f);
   EXPECT_EQ(senior.GetState(), SenpaiAI::StateTypeSenpai::Normal);
+}
+
+// An officer locked on the player will not talk; one talked to can be teased
+// into locking on at once, or sent off with a goodbye it answers.
+TEST_F(TalkWorld, AnOfficerTalksUnlessLockedAndATeaseLocksItOn) {
+  auto& officer = Person<KeisatsuAI>("Enemy");
+  officer.LockPlayerFlag = true;
+  Run(0.1f);
+  EXPECT_FALSE(talk->IsTalk()) << "a locked officer is not picked";
+  officer.SetAINormal();
+  SendAway(officer);
+  officer.transform().SetPosition(position() + engine::Vec3(0, 0, 0.9f));
+  Run(0.1f);
+  ASSERT_EQ(talk->GetTalkingObj(), &officer.object());
+
+  Press("Y");
+  ASSERT_TRUE(player->IsTalk());
+  EXPECT_EQ(panel->UIIndex, static_cast<int>(TalkKind::Police));
+  EXPECT_EQ(officer.GetState(), KeisatsuAI::StateTypeKeisatsu::Talk);
+  EXPECT_FALSE(player->OnTalk(2)) << "an officer has no stop";
+  Press("B");
+  Run(2.5f);
+  EXPECT_EQ(officer.GetState(), KeisatsuAI::StateTypeKeisatsu::ByeBye) << "the goodbye gesture's answer";
+
+  SendAway(officer);
+  officer.transform().SetPosition(position() + engine::Vec3(0, 0, 0.9f));
+  Run(0.1f);
+  Press("Y");
+  ASSERT_TRUE(player->IsTalk());
+  const int gesture = player->anim->GetInteger("ActionNo");
+  Press("A");
+  EXPECT_FALSE(player->IsTalk());
+  EXPECT_EQ(officer.GetState(), KeisatsuAI::StateTypeKeisatsu::Fight);
+  EXPECT_TRUE(officer.IsLook()) << "locked without a sighting";
+  EXPECT_EQ(player->anim->GetInteger("ActionNo"), gesture) << "no gesture";
+  Run(0.1f);
+  EXPECT_FALSE(talk->IsTalk()) << "a locked officer is let go as partner";
 }
