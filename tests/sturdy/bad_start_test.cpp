@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ struct Start {
   std::string said;  // what the game printed on its error stream
 };
 
-Start Run(std::vector<std::string> args) {
+Start StartGame(std::vector<std::string> args) {
   args.insert(args.begin(), "wendaloo");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -58,7 +59,7 @@ TEST(BadStart, WrongArgumentsAreNamedInOneMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
-    const Start start = Run(c.args);
+    const Start start = StartGame(c.args);
     EXPECT_NE(start.status, 0);
     EXPECT_NE(start.said.find(c.named), std::string::npos) << start.said;
     EXPECT_LE(Lines(start.said), 2) << start.said;  // the fault, and where to read more
@@ -68,7 +69,7 @@ TEST(BadStart, WrongArgumentsAreNamedInOneMessage) {
 TEST(BadStart, DataFolderThatCannotBeWrittenIsSaidBeforePlay) {
   const BlockedFolder blocked;
   for (const auto& folder : {blocked.file, blocked.file / "saves"}) {
-    const Start start = Run({"--data-dir", folder.string()});
+    const Start start = StartGame({"--data-dir", folder.string()});
     EXPECT_EQ(start.status, 1);
     EXPECT_NE(start.said.find("cannot be written"), std::string::npos) << start.said;
     EXPECT_EQ(Lines(start.said), 1) << start.said;
@@ -79,11 +80,23 @@ TEST(BadStart, MissingAssetsAreSaidBeforeAnythingOpens) {
   const char* set = std::getenv("WENDALOO_ASSETS");
   const std::string kept = set ? set : "";
   setenv("WENDALOO_ASSETS", "/nonexistent/wendaloo-assets", 1);
-  const Start start = Run({"--data-dir", std::filesystem::temp_directory_path().string()});
+  const Start start = StartGame({"--data-dir", std::filesystem::temp_directory_path().string()});
   setenv("WENDALOO_ASSETS", kept.c_str(), 1);
   EXPECT_EQ(start.status, 1);
   EXPECT_NE(start.said.find("assets are missing"), std::string::npos) << start.said;
   EXPECT_EQ(Lines(start.said), 1) << start.said;
+}
+
+TEST(BadStart, NoDisplayIsOneLineOfTheGamesOwn) {
+  const char* const kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::vector<std::pair<std::string, std::string>> kept;
+  for (const char* name : kNames)
+    if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+  for (const char* name : kNames) unsetenv(name);
+  const Start start = StartGame({"--data-dir", std::filesystem::temp_directory_path().string()});
+  for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(start.status, 3);
+  EXPECT_EQ(start.said, "wendaloo: there is no display to open the game's window on.\n");
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ TEST(Restarts, TwentyRestartsOfTheTownDoNotGrowTheMemory) {
       if (i + 1 == kWarmUp) settled = ResidentMb();
     }
     const double grown = ResidentMb() - settled;
+    std::printf("resident: %.1f MB after the warm-up, %.1f MB more after the rest\n", settled, grown);
     EXPECT_LT(grown, kAllowedGrowthMb)
         << "grew " << grown << " MB over " << kRestarts - kWarmUp << " restarts, from " << settled << " MB";
   }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,7 +179,7 @@ TEST_F(OptionScreen, EitherLanguageButtonSwitchesStoresAndPushesTheLanguage) {
                  {&OptionScript::LanguagePrev, Language::English, 1, "English", "Music", "Low"},
                  {&OptionScript::LanguagePrev, Language::Chinese, 4, "中文", "音乐", "低"}};
   for (const auto& p : presses) {
-    (options->*p.press)();
+    std::invoke(p.press, options);  // not ->*: the compiler's sanitizer misreads it
     EXPECT_EQ(LanguageManager::mLanguage, p.language);
     EXPECT_EQ(StoredLanguage(), p.stored);
     EXPECT_EQ(SaveData::LanguageNo, p.stored);
