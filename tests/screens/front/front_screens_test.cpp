@@ -224,7 +224,7 @@ TEST_F(OptionScreen, StudentCostumesWrapAtBothEnds) {
                {&OptionScript::CostumeFemaleNext, &SaveData::StudentCostumeNo_Female, 11, 12}};
   for (const auto& c : cases) {
     *c.costume = c.from;
-    (options->*c.press)();
+    std::invoke(c.press, options);  // not ->*: the compiler's sanitizer misreads it
     EXPECT_EQ(*c.costume, c.to) << c.from;
   }
   SaveData::StudentCostumeNo_Male = SaveData::StudentCostumeNo_Female = 0;
