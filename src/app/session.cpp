@@ -83,6 +83,21 @@ void CheckAssets() {
                              "; build them with ./play (or cmake --build build).");
 }
 
+// On a Linux desktop a window needs X or Wayland. Asking the video library to
+// try both without either makes the Wayland client print a complaint of its
+// own before the game can say what is wrong, so the game says it first.
+bool NoDisplayToOpen() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER");
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 struct Session::Events {
@@ -103,13 +118,9 @@ Session::Session(const SessionOptions& options) : events_(std::make_unique<Event
   window.height = options.height;
   window.fullscreen = options.fullscreen;
   window.hidden = options.hidden;
-  try {
-    window_ = std::make_unique<engine::render::Window>(window);
-  } catch (const std::runtime_error& e) {
-    if (!options.hidden && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-      throw NoDisplay(e.what());
-    throw;
-  }
+  if (!options.hidden && NoDisplayToOpen())
+    throw NoDisplay("There is no display to open the game's window on.");
+  window_ = std::make_unique<engine::render::Window>(window);
 
   game_ = std::make_unique<engine::Game>(options.seed);
   engine::Game& g = *game_;

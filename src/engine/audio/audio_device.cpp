@@ -4,8 +4,14 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace engine::audio {
@@ -22,6 +28,40 @@ void ToAl(Vec3 v, ALfloat out[3]) {
   out[1] = v.y;
   out[2] = -v.z;
 }
+
+// The name the library gives the device it falls back on when no sound card
+// or server answers: sounds "play" there, and nobody hears them.
+constexpr std::string_view kNoOutput = "No Output";
+
+// While a device opens, the library and the sound servers beneath it print a
+// line for every backend they try and miss. The game says the one thing that
+// matters itself, so their chatter goes to /dev/null for that moment.
+// ALSOFT_LOGLEVEL, when set, still lets a developer hear all of it.
+class QuietOpening {
+ public:
+  QuietOpening() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // the library's own later complaints too
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ < 0 || null < 0 || dup2(null, STDERR_FILENO) < 0) Restore();
+    if (null >= 0) close(null);
+  }
+  QuietOpening(const QuietOpening&) = delete;
+  QuietOpening& operator=(const QuietOpening&) = delete;
+  ~QuietOpening() { Restore(); }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  int saved_ = -1;
+};
 
 struct Stream {
   std::unique_ptr<VorbisStream> reader;
@@ -124,6 +164,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Finish(std::unique_ptr<Impl> impl, con
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name, int max_sources) {
+  const QuietOpening quiet;
   auto impl = std::make_unique<Impl>();
   impl->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
   if (!impl->device) return nullptr;
@@ -131,6 +172,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name, int max_
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int rate, int max_sources) {
+  const QuietOpening quiet;
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
   // The extension's calls are looked up, not linked, as the library asks.
   const auto open =
@@ -175,6 +217,7 @@ AudioDevice::~AudioDevice() {
 
 int AudioDevice::source_count() const { return static_cast<int>(impl_->sources.size()); }
 const std::string& AudioDevice::name() const { return impl_->name; }
+bool AudioDevice::speechless() const { return !impl_->render && impl_->name == kNoOutput; }
 
 void AudioDevice::Start(int slot, const ClipPtr& clip, bool loop, float offset) {
   Source& src = impl_->sources[slot];

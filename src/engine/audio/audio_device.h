@@ -24,6 +24,9 @@ class AudioDevice {
 
   int source_count() const;
   const std::string& name() const;
+  // The library's stand-in when no card or sound server answered: it takes
+  // every sound and plays none to a speaker.
+  bool speechless() const;
 
   // Starts `clip` on source `slot` from `offset` seconds in. A streamed clip is
   // read from its file while it plays.

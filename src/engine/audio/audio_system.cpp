@@ -51,9 +51,9 @@ AudioSystem::AudioSystem(AudioOptions options)
   } else if (options.open_device) {
     device_ = AudioDevice::Open(options.device_name, source_limit_);
   }
-  if (device_)
-    source_limit_ = device_->source_count();
-  else
+  if (device_) source_limit_ = device_->source_count();
+  // One line, whether the library found nothing at all or only its stand-in.
+  if (options.open_device && (!device_ || device_->speechless()))
     Log("No sound device: the game plays on in silence");
   for (int i = source_limit_ - 1; i >= 0; --i) free_slots_.push_back(i);
 }

@@ -157,6 +157,8 @@ Decal* DecalPool::Paint(Object& target, Vec3 point, Quat rotation, std::shared_p
 void DecalPool::OnEnable() { Pools().push_back(this); }
 void DecalPool::OnDisable() { std::erase(Pools(), this); }
 
+DecalPool::~DecalPool() { std::erase(Pools(), this); }
+
 void DecalPool::OnDestroy() {
   std::erase(Pools(), this);
   // Marks riding on other objects outlive the pool; they no longer come back.

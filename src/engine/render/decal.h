@@ -55,6 +55,8 @@ class DecalPool final : public Component {
  public:
   // The pool that paint on bodies comes from.
   static constexpr std::string_view kPaintTitle = "Paint";
+  // A game torn down whole ends no component, so the pool leaves the list here too.
+  ~DecalPool() override;
 
   std::string title;  // how others find the pool
   int capacity = 32;  // decals at most; the oldest is reused beyond

@@ -45,7 +45,10 @@ TEST(AudioSystem, WithoutADeviceSaysSoOnceAndPlaysOnInSilence) {
   AudioOptions options;
   options.device_name = "no such sound card";
   Game game;
+  // The sound library and the servers beneath it print nothing of their own.
+  testing::internal::CaptureStderr();
   auto& audio = game.AddSystem(std::make_unique<AudioSystem>(options));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(audio.has_device());
   const auto& lines = RecentLogLines();
   EXPECT_EQ(

@@ -1,5 +1,7 @@
 #include "engine/render/decal.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/game.h"
@@ -92,6 +94,20 @@ TEST(DecalPool, AMarkRidesOnItsBodyAndIsForgottenWhenTheBodyGoes) {
   EXPECT_TRUE(paint.active_decals().empty());
   EXPECT_EQ(DecalPool::Find(floor.game, "Blood"), &floor.pool);
   EXPECT_EQ(DecalPool::Find(floor.game, "Leaves"), nullptr);
+}
+
+TEST(DecalPool, AGameTornDownWholeLeavesNoPoolToBeFound) {
+  // The next game takes the same place in memory, so a pool left behind would
+  // look as if it were that game's.
+  std::optional<Game> game;
+  game.emplace();
+  game->Create("Blood").AddComponent<DecalPool>().title = "Blood";
+  game->Frame(1 / 60.f);
+  const Game* first = &*game;
+  game.reset();
+  game.emplace();
+  ASSERT_EQ(&*game, first);
+  EXPECT_EQ(DecalPool::Find(*game, "Blood"), nullptr);
 }
 
 }  // namespace
