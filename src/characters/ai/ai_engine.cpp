@@ -87,7 +87,10 @@ bool AIEngine::Wedged(float dt) {
     no_headway_ = 0;
     return false;
   }
-  if (engine::Distance(transform().position(), headway_from_) > kHeadwayDistance) {
+  const bool avoiding = nav->avoiding();
+  const bool gave_up_avoiding = agent_avoiding_ && !avoiding;
+  agent_avoiding_ = avoiding;
+  if (gave_up_avoiding || engine::Distance(transform().position(), headway_from_) > kHeadwayDistance) {
     headway_from_ = transform().position();
     no_headway_ = 0;
   } else if ((no_headway_ += dt) > kWedgedSeconds) {

@@ -29,7 +29,8 @@ class AIEngine final : public engine::Component {
   static constexpr float kWalkSpeed = 2;
   // A walker that has not moved this far for this long is wedged, against
   // another in a narrow way or in a corner: it stands aside a moment, then
-  // plans its way again from where it is.
+  // plans its way again from where it is. The count starts afresh when the
+  // agent gives up steering round others, so that it may first walk past them.
   static constexpr float kHeadwayDistance = 0.4f;
   static constexpr float kWedgedSeconds = 2.5f;
   static constexpr float kStandAsideMin = 0.5f, kStandAsideMax = 2.5f;
@@ -76,4 +77,5 @@ class AIEngine final : public engine::Component {
   engine::Vec3 headway_from_{0};
   float no_headway_ = 0;
   float standing_aside_ = 0;
+  bool agent_avoiding_ = true;  // as the agent was last frame
 };

@@ -71,6 +71,7 @@ class NavMeshAgent final : public Component {
   Vec3 headway_anchor_{0};
   float no_headway_seconds_ = 0;
   bool stuck_ = false;
+  Vec3 stuck_at_{0};  // where it stopped avoiding others
 };
 
 }  // namespace engine

@@ -243,16 +243,21 @@ void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
     LeaveCrowd(agent);
     return;
   }
-  // No headway for a while: stop steering round others until it moves again.
+  // No headway for a while: stop steering round others until it is clear of
+  // where it stuck. Only a step or two would bring it face to face again with
+  // the one it met in a narrow way, and both would stop once more.
   if (Distance(position, agent.headway_anchor_) > kHeadwayDistance) {
     agent.headway_anchor_ = position;
     agent.no_headway_seconds_ = 0;
-    if (agent.stuck_) {
-      agent.stuck_ = false;
-      SteerParameters(agent);
-    }
-  } else if ((agent.no_headway_seconds_ += dt) >= kStuckSeconds && !agent.stuck_) {
+  } else {
+    agent.no_headway_seconds_ += dt;
+  }
+  if (agent.stuck_ && Distance(position, agent.stuck_at_) > kClearDistance) {
+    agent.stuck_ = false;
+    SteerParameters(agent);
+  } else if (!agent.stuck_ && agent.no_headway_seconds_ >= kStuckSeconds) {
     agent.stuck_ = true;
+    agent.stuck_at_ = position;
     SteerParameters(agent);
   }
 }

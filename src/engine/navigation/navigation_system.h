@@ -25,7 +25,10 @@ class NavigationSystem final : public System {
   // Seconds without headway after which an agent stops avoiding others.
   static constexpr float kStuckSeconds = 2;
   static constexpr float kHeadwayDistance = 0.25f;  // metres that count as headway
-  static constexpr float kArriveDistance = 0.15f;   // metres from the path's end
+  // How far from where it stuck an agent walks before it avoids others again:
+  // past whoever it met head on in a way that holds one, and a little beyond.
+  static constexpr float kClearDistance = 1.5f;
+  static constexpr float kArriveDistance = 0.15f;  // metres from the path's end
 
   NavigationSystem();
   ~NavigationSystem() override;

@@ -178,7 +178,50 @@ TEST(AIEngine, TwoWalkersMeetingInANarrowPassageBothGetThrough) {
   }
   yard.Run(60);
   for (const Person& p : people)
-    EXPECT_EQ(p.ai->GetNode(), Node::Goal) << "stuck at z " << p.self->transform().position().z;
+    EXPECT_EQ(p.ai->GetNode(), Node::Goal)
+        << "stuck at z " << p.self->transform().position().z << " arrived "
+        << p.self->GetComponent<engine::NavMeshAgent>()->arrived() << " path "
+        << p.self->GetComponent<engine::NavMeshAgent>()->HasPath() << " left "
+        << p.self->GetComponent<engine::NavMeshAgent>()->remaining_distance();
+}
+
+// The strip behind a back row of desks is narrower than a person: two who
+// meet in it, each going to a seat past the other, must both sit down, at a
+// slow walk and a low frame rate.
+TEST(AIEngine, TwoWalkersCrossingBehindTheBackRowBothReachTheirSeats) {
+  engine::test::Yard yard;
+  engine::NavBakeInput input;
+  input.solids.push_back(engine::test::Floor({0, 0, 0}, {12, 12}));
+  input.solids.push_back(engine::test::Wall({-6, 0, -6}, {6, 0, -6}));
+  constexpr float kDeskZ = -5.85f + 1.2f + 0.45f;  // 1.2 between the wall and the desks
+  for (const float x : {-3.0f, -1.55f, -0.1f, 1.35f, 2.8f})
+    input.solids.push_back({{x, 0.375f, kDeskZ}, engine::kIdentity, {0.3f, 0.375f, 0.45f}});
+  yard.Bake(input);
+  struct Person {
+    engine::Object* self;
+    AIEngine* ai;
+  };
+  std::vector<Person> people;
+  for (const auto& [from, seat_x] : {std::pair{-3.6f, 2.0f}, std::pair{3.4f, -2.35f}}) {
+    engine::Object& seat = yard.game.Create("Seat");
+    seat.transform().SetPosition({seat_x, 0, kDeskZ});
+    engine::Object& o = yard.game.Create("Person");
+    o.transform().SetPosition({from, 0, -5.4f});
+    o.AddComponent<engine::NavMeshAgent>();
+    o.AddComponent<engine::Animator>(PersonController());
+    auto& ai = o.AddComponent<AIEngine>();
+    ai.SetTargetObj(&seat);
+    ai.SetSpeed(1);
+    ai.SetNode(Node::GotoMove);
+    people.push_back({&o, &ai});
+  }
+  yard.Run(60, 1 / 15.f);
+  for (const Person& p : people)
+    EXPECT_EQ(p.ai->GetNode(), Node::Goal)
+        << "stuck at x " << p.self->transform().position().x << ", z " << p.self->transform().position().z
+        << " arrived " << p.self->GetComponent<engine::NavMeshAgent>()->arrived() << " path "
+        << p.self->GetComponent<engine::NavMeshAgent>()->HasPath() << " left "
+        << p.self->GetComponent<engine::NavMeshAgent>()->remaining_distance();
 }
 
 }  // namespace
