@@ -10,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
+#include "player/death/ragdoll.h"
 #include "player/looks.h"
 #include "player/reach/pick_point.h"
 #include "player/tps_player.h"
@@ -180,8 +181,12 @@ void TPSPlayer::OnAisatsu_Y() {
     return;
   }
   if (!bBedF) {
-    // The limp copy the hat leaves comes with the ragdolls; until then nothing.
-    if (looks::Hat() == kRagdollHat && !bGround) return;
+    // The hat in the air leaves a limp copy of the body behind.
+    if (looks::Hat() == kRagdollHat && !bGround) {
+      if (auto* doll = object().GetComponentInChildren<ragdoll>(true))
+        doll->GenerateRemake(doll->transform(), engine::Vec3(0), transform().local_scale());
+      return;
+    }
     StateWalk = 0;
     AdvertisingSystem::ADShowTable(game());
     return;
