@@ -3,8 +3,11 @@
 #include <string_view>
 
 #include "characters/people.h"
+#include "characters/police/keisatsu_ai.h"
 #include "characters/student/girl_ai.h"
 #include "characters/teacher/sensei_ai.h"
+#include "characters/town/club_leader_ai.h"
+#include "characters/town/npc_ai.h"
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/physics/collider.h"
@@ -21,16 +24,11 @@ bool TagIn(const engine::Object& o, std::initializer_list<std::string_view> tags
   return false;
 }
 
-// Asks one kind of character on the object to die; true when it did. A kind
-// that cannot die yet is left standing.
+// Asks one kind of character on the object to die; true when it did.
 template <class Character>
 bool AskToDie(engine::Object& o) {
   Character* character = o.GetComponent<Character>();
-  if (!character) return false;
-  if constexpr (requires { character->OnDead(engine::Vec3(0)); })
-    return character->OnDead(engine::Vec3(0));
-  else
-    return false;
+  return character && character->OnDead(engine::Vec3(0));
 }
 
 }  // namespace
@@ -52,7 +50,8 @@ void EnemyDeadCollsion::OnTriggerEnter(engine::Collider& other) {
   engine::Object& o = other.object();
   const engine::Vec3 p = o.transform().position();
   // Each kind decides for itself whether it dies; every death bleeds.
-  for (bool died : {AskToDie<GirlAI>(o), AskToDie<SenseiAI>(o), AskToDie<SenpaiAI>(o)})
+  for (bool died : {AskToDie<GirlAI>(o), AskToDie<SenseiAI>(o), AskToDie<KeisatsuAI>(o),
+                    AskToDie<SenpaiAI>(o), AskToDie<ClubLeaderAI>(o), AskToDie<NpcAI>(o)})
     if (died) OnBloodEffcet(p);
 }
 
