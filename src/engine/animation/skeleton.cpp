@@ -73,8 +73,6 @@ std::optional<Bone> AttachmentBone(std::string_view name) {
   return BoneByName(name);
 }
 
-bool IsSwingBone(Bone b) { return Index(b) >= Index(Bone::HairBack); }
-
 std::optional<Bone> Skeleton::Parent(Bone b) { return kBones[Index(b)].parent; }
 
 Skeleton::Skeleton(float height) : height_(height) {

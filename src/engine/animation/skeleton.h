@@ -52,7 +52,6 @@ std::optional<Bone> BoneByName(std::string_view name);
 // The fixed attachment names that bodies carry besides bone names: "Head",
 // "RightHand", "LeftHand", "rightFoot_trigger", "leftFoot_trigger".
 std::optional<Bone> AttachmentBone(std::string_view name);
-bool IsSwingBone(Bone b);
 
 // A local pose: each bone's rotation under its parent, and the hips' offset
 // from their rest place (bob, crouch, lying down).

@@ -43,11 +43,6 @@ void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
   impl_->refilter = true;
 }
 
-bool PhysicsWorld::LayersMeet(int a, int b) const {
-  if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) return false;
-  return impl_->Meet(a, b);
-}
-
 void PhysicsWorld::SyncTransforms() {
   Impl& w = *impl_;
   if (w.refilter) {

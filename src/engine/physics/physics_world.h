@@ -44,7 +44,6 @@ class PhysicsWorld final : public System {
   // The layer table: which layers' colliders touch and trigger each other.
   // Every pair meets until the game says otherwise.
   void SetLayersMeet(int a, int b, bool meet);
-  bool LayersMeet(int a, int b) const;
 
   // One fixed step: syncs moved colliders, simulates, moves the bodies'
   // objects, then reports contacts and triggers.

@@ -88,12 +88,6 @@ void RigidBody::Sleep() {
   slot_->rb->setActivationState(ISLAND_SLEEPING);
 }
 
-void RigidBody::WakeUp() {
-  if (slot_) slot_->rb->activate(true);
-}
-
 Vec3 RigidBody::BlendedPosition(float blend) const { return Lerp(previous_position_, position_, blend); }
-
-Quat RigidBody::BlendedRotation(float blend) const { return Slerp(previous_rotation_, rotation_, blend); }
 
 }  // namespace engine

@@ -55,7 +55,6 @@ class RigidBody final : public Component {
 
   bool IsSleeping() const;
   void Sleep();
-  void WakeUp();
 
   // The pose after the last two physics steps, for drawing in between.
   Vec3 previous_position() const { return previous_position_; }
@@ -63,7 +62,6 @@ class RigidBody final : public Component {
   Vec3 position() const { return position_; }
   Quat rotation() const { return rotation_; }
   Vec3 BlendedPosition(float blend) const;
-  Quat BlendedRotation(float blend) const;
 
   ~RigidBody() override;
 

@@ -93,12 +93,6 @@ void Preferences::DeleteKey(std::string_view key) {
   }
 }
 
-void Preferences::DeleteAll() {
-  Store& store = Loaded();
-  store.entries.clear();
-  Changed(store);
-}
-
 FileResult Preferences::Save() {
   Store& store = Loaded();
   if (store.blocked) return {"the damaged preferences file could not be moved aside"};

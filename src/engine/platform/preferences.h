@@ -29,7 +29,6 @@ class Preferences {
   static void SetString(std::string_view key, std::string_view value);
   static void SetInt(std::string_view key, int value);
   static void DeleteKey(std::string_view key);
-  static void DeleteAll();
 
   // Writes the file now. On failure the old file is as it was and the store
   // stays dirty, so the next flush tries again.

@@ -65,11 +65,6 @@ float Angle(Vec3 a, Vec3 b) {
   return std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)) * kRad2Deg;
 }
 
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis) {
-  const float angle = Angle(a, b);
-  return glm::dot(axis, Cross(a, b)) < 0 ? -angle : angle;
-}
-
 float Length(Vec3 v) { return std::sqrt(glm::dot(v, v)); }
 float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
 Vec3 Normalized(Vec3 v) {

@@ -39,8 +39,6 @@ float Clamp01(float v);
 float DeltaAngle(float a, float b);
 // Angle between two directions, degrees 0..180.
 float Angle(Vec3 a, Vec3 b);
-// Angle from a to b about `axis`, signed, degrees.
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis);
 // Left-handed cross product: Cross(kUp, kForward) is kRight.
 inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
 float Length(Vec3 v);
