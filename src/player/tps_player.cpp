@@ -84,7 +84,8 @@ void TPSPlayer::RefreshComponent() {
   if (m_PlayerModel) PositionHead = HeadOf(*m_PlayerModel);
   // Search the body just built: the one it replaces is still a child until
   // the frame ends.
-  engine::Object& root = Body() ? *Body() : object();
+  engine::Object* built = Body();
+  engine::Object& root = built ? *built : object();
   anim = root.GetComponentInChildren<engine::Animator>();
   if (anim) {
     animstate = anim->GetCurrentState(0);

@@ -297,7 +297,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   engine::Vec3 SafeGetOffSpot(const engine::Object* vehicle) const;
   engine::Object* Body() const;
   // Binds the weapon holder and the IK solver of the body just built.
-  void BindWeapons(engine::Object& body);
+  void BindWeapons(engine::Object& root);
   // Carries out the ball throw a key frame asked for.
   void ThrowBall();
   // The body's renderers hidden at a death and shown again at the revival.

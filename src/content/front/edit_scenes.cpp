@@ -55,7 +55,7 @@ engine::Object& VideoDialog(engine::Object& canvas, CharacterSelect& screen, con
   for (int n = 0; n < count; ++n) {
     ui::Image& preview = Picture(card.object(), "Preview", icons::WardrobeItem(kind, gender, n),
                                  {{0.5f, 1}, {0, -110}, {160, 160}});
-    video.HairList.push_back(&preview.object());
+    video.HairList.emplace_back(&preview.object());
   }
   TwoLanguageLabel(card.object(), "Ask", "Watch a short video to unlock this for good?",
                    "看一段短视频，永久解锁它？", {{0.5f, 0.5f}, {0, -50}, {560, 70}}, 28);

@@ -33,7 +33,7 @@ class Picture {
         const Vec2 p{(x + 0.5f) / kSize, (y + 0.5f) / kSize};
         const float cover = std::clamp(0.5f - d(p) * kSize, 0.0f, 1.0f) * c.a;
         if (cover <= 0) continue;
-        uint8_t* px = &pixels_[static_cast<size_t>((y * kSize + x) * 4)];
+        uint8_t* px = &pixels_[static_cast<size_t>(y * kSize + x) * 4];
         const float a0 = px[3] / 255.f, a = cover + a0 * (1 - cover);
         for (int k = 0; k < 3; ++k) {
           const float mixed = (c[k] * cover + px[k] / 255.f * a0 * (1 - cover)) / std::max(a, 1e-4f);
@@ -70,7 +70,7 @@ Distance Box(Vec2 c, Vec2 half, float round = 0.02f) {
   };
 }
 // A convex polygon, corners clockwise on screen (y down).
-Distance Polygon(std::vector<Vec2> corners) {
+Distance Polygon(const std::vector<Vec2>& corners) {
   return [corners](Vec2 p) {
     float d = -1e9f;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -84,7 +84,7 @@ Distance Polygon(std::vector<Vec2> corners) {
 Distance Ring(Vec2 c, float r, float width) {
   return [=](Vec2 p) { return std::abs(glm::length(p - c) - r) - width; };
 }
-Distance Union(Distance a, Distance b) {
+Distance Union(const Distance& a, const Distance& b) {
   return [=](Vec2 p) { return std::min(a(p), b(p)); };
 }
 

@@ -160,7 +160,7 @@ void BuildMissionSelect(engine::Game& game) {
   for (int i = 0; i <= 3; ++i) {
     const std::string en = i == 0 ? "Mission 0: practice" : fmt::format("Mission {}: not written yet", i);
     const std::string zh = i == 0 ? "任务 0：练习" : fmt::format("任务 {}：还没有内容", i);
-    mission.textList.push_back(&TwoLanguageLabel(list, "Mission", en, zh, {}, 30));
+    mission.textList.emplace_back(&TwoLanguageLabel(list, "Mission", en, zh, {}, 30));
     if (i > 0)
       Action(c, fmt::format("OnSelect({})", i), fmt::format("Mission {}", i), fmt::format("任务 {}", i),
              {{0.5f, 0.5f}, {-280.0f + (i - 1) * 280, 40}, {240, 80}},

@@ -149,7 +149,7 @@ void Shell(MeshBuilder& b, Vec3 centre, Vec3 radii, float front_line, float back
       const Vec3 unit{std::sin(phi) * std::sin(theta), std::cos(phi), std::sin(phi) * std::cos(theta)};
       shell.positions.push_back(centre + unit * radii);
       shell.normals.push_back(engine::Normalized(unit / radii));
-      shell.uvs.push_back({static_cast<float>(i) / around, static_cast<float>(j) / down});
+      shell.uvs.emplace_back(static_cast<float>(i) / around, static_cast<float>(j) / down);
     }
   const int row = around + 1;
   for (int j = 0; j < down; ++j)

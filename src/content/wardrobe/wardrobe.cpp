@@ -285,6 +285,7 @@ std::vector<std::shared_ptr<Material>> HairColourMaterials() {
 
 std::vector<Template> Accessories(float height) {
   std::vector<Template> out;
+  out.reserve(kAccessoryCount);
   for (int n = 0; n < kAccessoryCount; ++n)
     out.push_back({AccessoryName(n), engine::Vec3{0}, engine::kIdentity, [n, height](Object& item) {
                      Build b;

@@ -18,7 +18,7 @@ constexpr engine::Vec3 kBloodMiddle{0.93f, 0.22f, 0.27f};
 constexpr engine::Vec3 kBloodRim{0.66f, 0.05f, 0.12f};
 
 void Put(std::vector<uint8_t>& rgba, int index, engine::Vec3 colour, float alpha) {
-  const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
+  const auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
   rgba[static_cast<size_t>(index) * 4 + 0] = byte(colour.r);
   rgba[static_cast<size_t>(index) * 4 + 1] = byte(colour.g);
   rgba[static_cast<size_t>(index) * 4 + 2] = byte(colour.b);

@@ -1,6 +1,7 @@
 #include "content/world/hud.h"
 
 #include <string>
+#include <utility>
 
 #include "content/front/screen_kit.h"
 #include "engine/render/camera.h"
@@ -23,14 +24,14 @@ namespace content {
 namespace {
 
 namespace ui = engine::ui;
-using ui::Place;
 
 constexpr float kRowTextSize = 22;
 // The clock's pill holds the top left corner; the HUD's buttons start to its right.
 constexpr float kHudButtonsLeft = 270;
 
-engine::Template Notice(std::string name, std::string english, std::string chinese, engine::Vec4 colour) {
-  return {name, {}, engine::kIdentity, [english, chinese, colour](engine::Object& o) {
+engine::Template Notice(std::string name, const std::string& english, const std::string& chinese,
+                        engine::Vec4 colour) {
+  return {std::move(name), {}, engine::kIdentity, [english, chinese, colour](engine::Object& o) {
             auto& rect = o.AddComponent<ui::RectTransform>();
             rect.Anchor({0.5f, 0.5f}, {0, 400}, {520, 96});
             ui::MakePanel(o, "Plate", {{0.5f, 0.5f}, {0, 0}, {520, 96}}, colour);

@@ -53,7 +53,7 @@ std::vector<engine::Template> StudentBodies(bool male) {
 }
 
 engine::Template Person(const char* name, Kind kind,
-                        std::shared_ptr<const std::vector<engine::Template>> bodies) {
+                        const std::shared_ptr<const std::vector<engine::Template>>& bodies) {
   return {name, engine::Vec3{0}, engine::kIdentity, [kind, bodies](engine::Object& o) {
             o.SetTag("Enemy");
             o.SetLayer(engine::Layers::kPeople);

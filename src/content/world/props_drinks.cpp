@@ -133,7 +133,7 @@ void VendingMachine(town::Site& site, Vec3 at, float yaw) {
   for (float x : {-0.2f, 0.05f}) {
     Object& spout = game.Create("DrinkPoint", &root);
     spout.transform().SetLocalPosition({x, 0.35f, kMachine.z * 0.5f + 0.12f});
-    machine.trans.push_back(&spout);
+    machine.trans.emplace_back(&spout);
   }
 
   Object& bubble = Part(root, "DrinkTag", TagMesh(), {0, kMachine.y + 0.55f, 0.1f}, Layers::kOutdoorFixtures);

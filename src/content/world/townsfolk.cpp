@@ -50,7 +50,7 @@ void Body(engine::Object& o, bool solid) {
 // it; the figure's stock one is removed at the end of the frame.
 std::shared_ptr<const std::vector<engine::Template>> OwnMoves(
     std::vector<engine::Template> figures, std::span<const wardrobe::Costume> costumes,
-    std::shared_ptr<const engine::AnimatorController> controller) {
+    const std::shared_ptr<const engine::AnimatorController>& controller) {
   std::vector<engine::Template> out;
   for (size_t i = 0; i < figures.size() && i < costumes.size(); ++i) {
     const wardrobe::Costume& c = costumes[i];

@@ -27,7 +27,6 @@ namespace content {
 namespace {
 
 namespace ui = engine::ui;
-using ui::Place;
 
 constexpr float kSensorHeight = 1.0f;
 constexpr float kPromptScale = 0.003f;  // world units per canvas unit

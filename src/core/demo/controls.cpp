@@ -75,14 +75,12 @@ void Controls::CycleForward() {
 void Controls::CycleBackward() {
   if (currentColor == kRed)
     SetColour(kYellow);
-  else if (currentColor == kYellow)
-    SetColour(kBlue);
   else if (currentColor == kBlue)
     SetColour(kGreen);
   else if (currentColor == kGreen)
     SetColour(kRed);
   else
-    SetColour(kBlue);  // a name it does not know
+    SetColour(kBlue);  // from Yellow, and from any name it does not know
 }
 
 void Controls::SetColour(std::string_view name) {

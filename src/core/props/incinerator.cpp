@@ -47,8 +47,9 @@ void Incinerator::Close() {
   if (doormoveR) doormoveR->CloseDoor();
 }
 
-void Incinerator::Burn(engine::Object* o, float rate) {
-  if (auto* emitter = o ? o->GetComponent<engine::ParticleEmitter>() : nullptr) emitter->rate = rate;
+void Incinerator::Burn(engine::Object* emitter, float rate) {
+  if (auto* particles = emitter ? emitter->GetComponent<engine::ParticleEmitter>() : nullptr)
+    particles->rate = rate;
 }
 
 void Incinerator::OnFrame(float dt) {

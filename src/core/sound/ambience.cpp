@@ -23,8 +23,7 @@ float RainStrength(int forecast) {
       return 0.45f;  // light rain
     case 8:
       return 0.8f;  // heavy rain
-    case 9:
-      return 1.0f;  // heavy rain on a colder day
+    case 9:         // heavy rain on a colder day
     case kThunderstorm:
       return 1.0f;
     default:

@@ -42,7 +42,7 @@ struct AudioSystem::Voice {
   bool ended = false;
 };
 
-AudioSystem::AudioSystem(AudioOptions options)
+AudioSystem::AudioSystem(const AudioOptions& options)
     : source_limit_(std::max(1, options.max_sources)),
       clip_root_(options.clip_root.empty() ? DefaultClipRoot() : options.clip_root) {
   if (options.open_device && options.loopback) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -50,7 +51,7 @@ struct VoiceState {
 
 class AudioSystem final : public System {
  public:
-  explicit AudioSystem(AudioOptions options = {});
+  explicit AudioSystem(const AudioOptions& options = {});
   ~AudioSystem() override;
 
   bool has_device() const { return device_ != nullptr; }
@@ -72,7 +73,7 @@ class AudioSystem final : public System {
 
   // The listener follows this object; when none is set, the first enabled
   // AudioListener of the scene.
-  void SetListener(Ref<Object> target) { listener_target_ = target; }
+  void SetListener(Ref<Object> target) { listener_target_ = std::move(target); }
   void SetMasterVolume(float volume);
   float master_volume() const { return master_volume_; }
   void SetPaused(bool paused);

@@ -100,7 +100,7 @@ void NavigationSystem::SceneLoaded(Game& game) {
 }
 
 void NavigationSystem::Join(NavMeshAgent& agent) {
-  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.emplace_back(&agent);
 }
 
 void NavigationSystem::Leave(NavMeshAgent& agent) {

@@ -113,10 +113,10 @@ void ParticleEmitter::BuildMesh() {
     tint.a *= fade;
     const auto first = static_cast<uint32_t>(m.positions.size());
     auto vertex = [&](Vec3 world) {
-      m.positions.push_back(Vec3(to_local * Vec4(world, 1)));
+      m.positions.emplace_back(to_local * Vec4(world, 1));
       m.normals.push_back(-view);
       m.colours.push_back(tint);
-      m.uvs.push_back({0, 0});
+      m.uvs.emplace_back(0, 0);
     };
     // Wound to face the eye, as the shapes are built square to the view.
     auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {

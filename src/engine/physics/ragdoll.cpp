@@ -113,7 +113,7 @@ Ragdoll& Ragdoll::Build(Object& root, const RagdollSettings& settings) {
     body.continuous = true;
     body.friction = kFriction;
     body.group = group;
-    doll.parts_.push_back(&body);
+    doll.parts_.emplace_back(&body);
   }
   for (const Part& part : kParts) {
     const auto parent = PhysicalParent(part.bone);

@@ -135,11 +135,11 @@ struct PhysicsWorld::Impl {
   void PlaceStandalone(ColliderSlot& slot);
   void Rebind(BodySlot& body);
   void ApplyShape(BodySlot& body);
-  void ApplySettings(BodySlot& body, bool force);
-  void BuildJoint(JointSlot& joint);
-  void DropJoint(JointSlot& joint);
-  void BuildJoint(RagdollJointSlot& joint);
-  void DropJoint(RagdollJointSlot& joint);
+  void ApplySettings(BodySlot& slot, bool force);
+  void BuildJoint(JointSlot& slot);
+  void DropJoint(JointSlot& slot);
+  void BuildJoint(RagdollJointSlot& slot);
+  void DropJoint(RagdollJointSlot& slot);
   BodySlot* BodyOf(Object& object) const;
 
   const std::array<uint32_t, Layers::kCount>& meets;

@@ -33,7 +33,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   return {(ndc.x + 1) * 0.5f * pixel_size_.x, (ndc.y + 1) * 0.5f * pixel_size_.y, depth_ahead};
 }
 
-ViewVolume ViewVolume::FromMatrix(const Mat4& m) {
+ViewVolume ViewVolume::FromMatrix(const Mat4& view_projection) {
+  const Mat4& m = view_projection;
   // Each plane is the last row of the matrix plus or minus one of the others.
   const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]}, row1{m[0][1], m[1][1], m[2][1], m[3][1]};
   const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]}, row3{m[0][3], m[1][3], m[2][3], m[3][3]};

@@ -79,7 +79,7 @@ void Decal::SetOpacity(float opacity) {
 }
 
 Decal& DecalPool::Place(Vec3 point, Quat rotation, float size, Vec4 colour, Object* stick_to,
-                        std::shared_ptr<Texture> picture) {
+                        const std::shared_ptr<Texture>& picture) {
   Transform& holder = stick_to ? stick_to->transform() : transform();
   const Vec3 forward = rotation * kForward;
   Decal* decal = nullptr;

@@ -73,7 +73,7 @@ class DecalPool final : public Component {
   // tinted `colour`, showing `picture` or else the pool's texture. With
   // `stick_to` it rides on that object. Returns it.
   Decal& Place(Vec3 point, Quat rotation, float size, Vec4 colour, Object* stick_to = nullptr,
-               std::shared_ptr<Texture> picture = nullptr);
+               const std::shared_ptr<Texture>& picture = nullptr);
   // The decals on show, oldest first.
   const std::vector<Decal*>& active_decals() const { return active_; }
 

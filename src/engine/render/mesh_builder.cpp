@@ -165,9 +165,9 @@ MeshBuilder& MeshBuilder::Stairs(Vec3 size, int steps, const Mat4& at) {
     // so no edge ends in the middle of another.
     for (float x : {-w, w}) {
       std::vector<Vec3> column{{x, 0, z1}, {x, 0, z0}};
-      if (i > 0) column.push_back({x, below, z0});
-      column.push_back({x, y, z0});
-      column.push_back({x, y, z1});
+      if (i > 0) column.emplace_back(x, below, z0);
+      column.emplace_back(x, y, z0);
+      column.emplace_back(x, y, z1);
       Polygon(column, x < 0 ? -kRight : kRight);
     }
   }

@@ -40,10 +40,10 @@ MeshBuilder& MeshBuilder::Cylinder(float bottom_radius, float top_radius, float 
     const float radius = end == 0 ? bottom_radius : top_radius;
     if (radius <= 0) continue;
     std::vector<Vec3> ring;
-    ring.push_back({0, end == 0 ? y0 : y1, 0});
+    ring.emplace_back(0, end == 0 ? y0 : y1, 0);
     for (int c = 0; c <= sides; ++c) {
       const float a = 2 * kPi * c / sides;
-      ring.push_back({std::cos(a) * radius, ring.front().y, std::sin(a) * radius});
+      ring.emplace_back(std::cos(a) * radius, ring.front().y, std::sin(a) * radius);
     }
     Polygon(ring, {0, end == 0 ? -1.0f : 1.0f, 0});
   }

@@ -50,7 +50,8 @@ Mat4 MeshRenderer::DrawMatrix(float physics_blend) const {
   return source->BlendedWorldMatrix(physics_blend) * offset;
 }
 
-Vec4 MeshRenderer::BoundingSphere(const Mat4& m) const {
+Vec4 MeshRenderer::BoundingSphere(const Mat4& draw_matrix) const {
+  const Mat4& m = draw_matrix;
   if (!mesh) return Vec4{Vec3(m[3]), 0};
   const Vec3 centre = Vec3(m * Vec4((mesh->bounds_min + mesh->bounds_max) * 0.5f, 1));
   const float scale = std::max({Length(Vec3(m[0])), Length(Vec3(m[1])), Length(Vec3(m[2]))});

@@ -12,7 +12,8 @@ class Lifetime {
  public:
   Lifetime() : token_(std::make_shared<char>(0)) {}
   Lifetime(const Lifetime&) : Lifetime() {}
-  Lifetime& operator=(const Lifetime&) { return *this; }
+  // An object's token is its own: assigning the rest of it keeps the token.
+  Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   const std::shared_ptr<char>& token() const { return token_; }
 
  private:

@@ -51,7 +51,7 @@ void InputField::UpdateView(FontLibrary& fonts) {
   auto* rt = view.object().GetComponent<RectTransform>();
   const float scale = rt ? rt->pixel_scale().y : 1;
   const float width = rt ? rt->rect().size().x - kCaretRoom * scale : 1e9f;
-  const int pixels = int(view.size * scale + 0.5f);
+  const int pixels = static_cast<int>(std::lround(view.size * scale));
   // Walk back from the end: only what fits is laid out, however long the text.
   float used = 0;
   size_t first = characters_.size();

@@ -134,8 +134,9 @@ Painter::Painter() : gl_(std::make_unique<Gl>()) {
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   auto attribute = [](GLuint index, int count, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset * sizeof(float)));
+    glVertexAttribPointer(
+        index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+        reinterpret_cast<const void*>(offset * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
   };
   attribute(0, 4, 0);
   attribute(1, 4, 4);

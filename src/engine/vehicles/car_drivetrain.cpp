@@ -16,7 +16,7 @@ void CarDrivetrain::OnPhysicsStep(float dt) {
       1,
       static_cast<int>(std::count_if(wheels.begin(), wheels.end(), [](const Wheel& w) { return w.driven; })));
   const float push = body->mass * acceleration / static_cast<float>(driven);
-  const float stop = body->mass * braking / static_cast<float>(wheels.size() > 0 ? wheels.size() : 1);
+  const float stop = body->mass * braking / static_cast<float>(!wheels.empty() ? wheels.size() : 1);
 
   float engine_force = 0, brake_force = 0;
   if (gas > 0) {

@@ -51,7 +51,7 @@ class MotorcycleController final : public Component {
   static constexpr float kTipOverDegrees = 60;
   static constexpr float kGearHysteresis = 2;
 
-  void WatchCrash(RigidBody& body, float dt);
+  void WatchCrash(RigidBody& rb, float dt);
   void ChangeGear(float v, float dt);
 
   WheelSet wheel_set_;

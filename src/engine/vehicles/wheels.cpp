@@ -125,15 +125,15 @@ void WheelSet::Unbind() {
   w.sim = nullptr;
 }
 
-void WheelSet::SetEngineForce(float force) {
+void WheelSet::SetEngineForce(float per_driven_wheel) {
   if (!impl_->vehicle) return;
   for (int i = 0; i < impl_->vehicle->getNumWheels(); ++i)
-    impl_->vehicle->applyEngineForce(impl_->driven[i] ? force : 0, i);
+    impl_->vehicle->applyEngineForce(impl_->driven[i] ? per_driven_wheel : 0, i);
 }
 
-void WheelSet::SetBrake(float brake) {
+void WheelSet::SetBrake(float per_wheel) {
   if (!impl_->vehicle) return;
-  for (int i = 0; i < impl_->vehicle->getNumWheels(); ++i) impl_->vehicle->setBrake(brake, i);
+  for (int i = 0; i < impl_->vehicle->getNumWheels(); ++i) impl_->vehicle->setBrake(per_wheel, i);
 }
 
 void WheelSet::SetSteering(float degrees) {

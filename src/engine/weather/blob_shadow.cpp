@@ -22,15 +22,15 @@ constexpr Vec3 kShade{0.16f, 0.12f, 0.2f};  // the outline's plum, darker
 // A flat disc whose alpha falls from the middle to nothing at the rim.
 std::shared_ptr<render::Mesh> Disc() {
   auto mesh = std::make_shared<render::Mesh>();
-  mesh->positions.push_back({0, 0, 0});
-  mesh->colours.push_back({1, 1, 1, 1});
+  mesh->positions.emplace_back(0, 0, 0);
+  mesh->colours.emplace_back(1, 1, 1, 1);
   for (int ring = 1; ring <= kRings; ++ring) {
     const float r = static_cast<float>(ring) / kRings;
     const float alpha = 1 - r * r * r * r;  // dark well out, soft only at the rim
     for (int s = 0; s < kSides; ++s) {
       const float a = 6.2831853f * static_cast<float>(s) / kSides;
-      mesh->positions.push_back({std::cos(a) * r, 0, std::sin(a) * r});
-      mesh->colours.push_back({1, 1, 1, alpha});
+      mesh->positions.emplace_back(std::cos(a) * r, 0, std::sin(a) * r);
+      mesh->colours.emplace_back(1, 1, 1, alpha);
     }
   }
   auto at = [](int ring, int side) {

@@ -121,7 +121,7 @@ void Precipitation::Survey(Vec3 centre, float dt) {
   const PhysicsWorld* world = game().Get<PhysicsWorld>();
   for (int j = 0; j < kCells; ++j) {
     for (int i = 0; i < kCells; ++i) {
-      float& floor = floors_[static_cast<size_t>(j * kCells + i)];
+      float& floor = floors_[static_cast<size_t>(j) * kCells + static_cast<size_t>(i)];
       floor = kNoFloor;
       if (!world) continue;
       const Vec3 top{(static_cast<float>(cell.x - kCells / 2 + i) + 0.5f) * kCellSize,
@@ -137,7 +137,7 @@ float Precipitation::FloorAt(Vec3 point) const {
   const int i = static_cast<int>(std::floor(point.x / kCellSize)) - (surveyed_cell_.x - kCells / 2);
   const int j = static_cast<int>(std::floor(point.z / kCellSize)) - (surveyed_cell_.y - kCells / 2);
   if (!surveyed_ || i < 0 || j < 0 || i >= kCells || j >= kCells) return kNoFloor;
-  return floors_[static_cast<size_t>(j * kCells + i)];
+  return floors_[static_cast<size_t>(j) * kCells + static_cast<size_t>(i)];
 }
 
 }  // namespace engine

@@ -144,7 +144,7 @@ void SmoothLookAnim::EndLook(float seconds) {
   ChangeWeight(0, seconds, [this] { Looking = false; });
 }
 
-void SmoothLookAnim::ChangeWeight(float to, float seconds, std::function<void()> end) {
+void SmoothLookAnim::ChangeWeight(float to, float seconds, const std::function<void()>& end) {
   if (seconds <= 0) seconds = 0.01f;
   const float rate = (to - currentWeight) / seconds;
   const auto advance = [this, to, rate, end]() {

@@ -34,7 +34,7 @@ class SmoothLookAnim final : public engine::Component, public engine::AnimatorIK
   void EndLook(float seconds);
   // Ramps the weight to `to` over `seconds`; ramps are never cancelled, and all
   // running ones add to the weight in the same frame.
-  void ChangeWeight(float to, float seconds, std::function<void()> end = {});
+  void ChangeWeight(float to, float seconds, const std::function<void()>& end = {});
 
  private:
   void OnCreate() override;

@@ -85,7 +85,7 @@ class Icon {
         const Vec2 p{(static_cast<float>(x) + 0.5f) / kIconPixels,
                      (static_cast<float>(y) + 0.5f) / kIconPixels};
         if (!inside(p)) continue;
-        uint8_t* px = &pixels_[static_cast<size_t>((y * kIconPixels + x) * 4)];
+        uint8_t* px = &pixels_[static_cast<size_t>(y * kIconPixels + x) * 4];
         for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255);
       }
     return *this;
