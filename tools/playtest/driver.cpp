@@ -49,6 +49,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/render/camera.h"
+#include "engine/render/decal.h"
 #include "engine/render/detail_levels.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -769,8 +770,9 @@ std::string NameOf(const char* const (&names)[N], int value) {
 
 // Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
 // The props' state: the incinerator's task, the dig spot's look, the cans
-// lying about with their kinds shown, all the items that can be picked up and
-// the door leaves that stand open or ajar (a house door counts as one).
+// lying about with their kinds shown, all the items that can be picked up,
+// the door leaves that stand open or ajar (a house door counts as one) and
+// the blood marks on the floors.
 void Driver::PropsState(nlohmann::json& s) {
   const engine::Game& game = session_.game();
   nlohmann::json props = nlohmann::json::object();
@@ -786,6 +788,8 @@ void Driver::PropsState(nlohmann::json& s) {
   for (const DoorRot* leaf : game.FindObjectsOfType<DoorRot>()) ajar += leaf->count > 0 ? 1 : 0;
   for (const HomeDoor* door : game.FindObjectsOfType<HomeDoor>()) ajar += door->opened ? 1 : 0;
   props["doors_open"] = ajar;
+  const auto* blood = engine::render::DecalPool::Find(game, "Blood");
+  props["blood_marks"] = blood ? blood->active_decals().size() : 0;
   s["props"] = std::move(props);
 }
 
