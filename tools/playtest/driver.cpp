@@ -28,6 +28,8 @@
 #include "content/world/hud.h"
 #include "content/world/props_places.h"
 #include "core/day/game_mgr.h"
+#include "core/doors/door_movers.h"
+#include "core/doors/door_triggers.h"
 #include "core/effects/effect_mgr.h"
 #include "core/language/language_manager.h"
 #include "core/props/drinks.h"
@@ -47,6 +49,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/render/camera.h"
+#include "engine/render/decal.h"
 #include "engine/render/detail_levels.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -767,7 +770,9 @@ std::string NameOf(const char* const (&names)[N], int value) {
 
 // Everyone the spawner brought in, and how many of each kind; "goal" counts those standing at their spot.
 // The props' state: the incinerator's task, the dig spot's look, the cans
-// lying about with their kinds shown and all the items that can be picked up.
+// lying about with their kinds shown, all the items that can be picked up,
+// the door leaves that stand open or ajar (a house door counts as one) and
+// the blood marks on the floors.
 void Driver::PropsState(nlohmann::json& s) {
   const engine::Game& game = session_.game();
   nlohmann::json props = nlohmann::json::object();
@@ -778,6 +783,13 @@ void Driver::PropsState(nlohmann::json& s) {
     if (holder->model) ++cans;
   props["cans"] = cans;
   props["items"] = game.FindAllWithTag("PickUp").size();
+  int ajar = 0;
+  for (const DoorMove* leaf : game.FindObjectsOfType<DoorMove>()) ajar += leaf->count > 0 ? 1 : 0;
+  for (const DoorRot* leaf : game.FindObjectsOfType<DoorRot>()) ajar += leaf->count > 0 ? 1 : 0;
+  for (const HomeDoor* door : game.FindObjectsOfType<HomeDoor>()) ajar += door->opened ? 1 : 0;
+  props["doors_open"] = ajar;
+  const auto* blood = engine::render::DecalPool::Find(game, "Blood");
+  props["blood_marks"] = blood ? blood->active_decals().size() : 0;
   s["props"] = std::move(props);
 }
 

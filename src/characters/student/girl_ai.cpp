@@ -10,6 +10,7 @@
 #include "characters/position_mgr.h"
 #include "characters/spots/student_chair.h"
 #include "characters/student/record_access.h"
+#include "core/effects/effect_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/sound_mgr.h"
@@ -189,8 +190,16 @@ bool GirlAI::OnMessage(std::string_view name, std::string_view argument) {
   if (name == "TalkAnim") {
     anim_params::SetInteger(anim.get(), "TalkNo", game().random().Range(0, 4));
   } else if (name == "TackleAnimation" || name == "AttackAnimation") {
-    if (name == "AttackAnimation" && argument != "start") return true;
+    const bool tackle = name == "TackleAnimation";
+    if (!tackle && argument != "start") return true;
     if (sounds) sounds->attack(at);
+    // A tackle's foot only pushes; a strike's hand lands a blow.
+    if (EffectMgr* effects = VariableMgr::effectMgr.get()) {
+      engine::Object* limb =
+          m_Weapon ? (tackle ? m_Weapon->RightFootTrans : m_Weapon->RightHandTrans).get() : nullptr;
+      effects->OnBlowCollision(object().name(), limb ? limb->transform() : transform(),
+                               tackle ? kTacklePower : kStrikePower);
+    }
   } else if (name == "RelaseWeapon") {
     if (weapon_no != 0 && weapon_no < static_cast<int>(DropWeponList.size()) && m_Weapon) {
       const engine::Transform* item = m_Weapon->GetTransformObj();

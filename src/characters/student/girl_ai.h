@@ -60,6 +60,8 @@ class GirlAI final : public engine::Component {
   static constexpr int kMorningRowAttendance = 6;  // attendance numbers below this stand in the row
   static constexpr int kWitnessSlot = 127;         // the report slot of a seen body or gun
   static constexpr int kNoClubCostume = -1;
+  static constexpr float kTacklePower = 0;  // a push: the player drops what it holds
+  static constexpr float kStrikePower = 1;
 
   std::vector<engine::Template> DropWeponList;
   engine::Ref<engine::Object> TransHead;

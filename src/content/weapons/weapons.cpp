@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/front/screen_kit.h"
 #include "content/weapons/weapon_models.h"
+#include "core/effects/blood_paint.h"
 #include "core/props/motion_props.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/physics/collider.h"
@@ -139,6 +141,8 @@ class AimAlong final : public engine::Component {
   }
 };
 
+constexpr Vec3 kMopHead{0, 0, 1.08f};  // along the handle from the hand, as the model draws it
+
 void HeldParts(Object& held, const WeaponRow& row) {
   engine::Game& game = held.game();
   if (row.melee) {
@@ -151,6 +155,11 @@ void HeldParts(Object& held, const WeaponRow& row) {
   }
   if (row.no == kSoccerBall) {
     held.AddComponent<SoccerBall>();  // dribbled: it rolls as the player runs
+  } else if (row.no == kMop) {
+    // The head wipes up the blood on the floor it passes over.
+    Object& head = game.Create("MopHead", &held);
+    head.transform().SetLocalPosition(kMopHead);
+    head.AddComponent<MopCollision>();
   } else if (row.no == kBicycle) {
     const auto pedals = content::weapons::BuildBicycleParts(held, true);
     auto& bike = held.AddComponent<PlayerBike>();
@@ -254,8 +263,8 @@ void WeaponButton(engine::Game& game, TPSPlayer& player) {
   Object* canvas = game.Find("Canvas_Controls");
   if (!canvas) return;
   using namespace engine::ui;
-  Button& button =
-      MakeButton(*canvas, "OnButtonWepon", "Item\nG", {{1, 0}, {-200, 330}, {84, 84}}, palette::kBrick);
+  Button& button = MakeButton(*canvas, "OnButtonWepon", Say("Item\nG", "道具\nG"),
+                              {{1, 0}, {-200, 330}, {84, 84}}, palette::kBrick);
   button.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
     if (p) p->OnButtonWepon();
   };

@@ -11,9 +11,11 @@ void LanguageImageComponent::ChangLanguage(int language) {
 void LanguageTextComponent::ChangLanguage(int language) {
   const bool english = language != 0;
   // A rich text is a text too; that one belongs to LanguageTextMeshComponent.
-  if (auto* text = object().GetComponent<engine::ui::Text>();
-      text && !dynamic_cast<engine::ui::RichText*>(text))
-    text->text = english ? EnglishText : ChineseText;
+  if (!mText)
+    if (auto* text = object().GetComponent<engine::ui::Text>();
+        text && !dynamic_cast<engine::ui::RichText*>(text))
+      mText = text;
+  if (mText) mText->text = english ? EnglishText : ChineseText;
   if (isMovePos && moveObj) {
     engine::Vec3 p = moveObj->transform().local_position();
     p.x = static_cast<float>(english ? English_X : Chinese_X);
@@ -22,6 +24,6 @@ void LanguageTextComponent::ChangLanguage(int language) {
 }
 
 void LanguageTextMeshComponent::ChangLanguage(int language) {
-  if (auto* text = object().GetComponent<engine::ui::RichText>())
-    text->text = language != 0 ? EnglishText : ChineseText;
+  if (!mText) mText = object().GetComponent<engine::ui::RichText>();
+  if (mText) mText->text = language != 0 ? EnglishText : ChineseText;
 }

@@ -11,10 +11,10 @@
 namespace props {
 
 bool EraseCorpse(engine::Collider& part) {
-  // A look part hangs somewhere under its ragdoll's root.
-  DollObj* doll = part.object().GetComponentInParent<DollObj>();
-  if (!doll) return false;
-  doll->KillObj();
+  // Every look part of a corpse carries the corpse's handle.
+  Shitai* look = part.object().GetComponent<Shitai>();
+  if (!look) return false;
+  look->OnKillObj();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/sound/sound_mgr.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/decal.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "player/tps_player.h"
@@ -42,9 +43,10 @@ void Shawer::OnFrame(float dt) {
     return;
   }
   // The blood option off, there is no blood to wash: the water only runs.
-  // Paint marks on the body belong to the effects, which wash them with the flag.
-  if (EditCanvas::Blood)
+  if (EditCanvas::Blood) {
     if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->bBloodF = false;
+    if (engine::Object* body = VariableMgr::PlayerObj.get()) engine::render::DecalPool::Unpaint(*body);
+  }
   bEnter = false;
   Show(EffectObj.get(), true);
 }

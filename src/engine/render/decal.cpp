@@ -154,6 +154,20 @@ Decal* DecalPool::Paint(Object& target, Vec3 point, Quat rotation, std::shared_p
   return pool ? &pool->Place(point, rotation, size, colour, &target, std::move(picture)) : nullptr;
 }
 
+void DecalPool::Unpaint(Object& target) {
+  DecalPool* pool = Find(target.game(), kPaintTitle);
+  if (!pool) return;
+  auto on_target = [&target](const Decal* decal) {
+    for (const Object* o = decal->object().parent(); o; o = o->parent())
+      if (o == &target) return true;
+    return false;
+  };
+  std::vector<Decal*> marks;
+  for (Decal* decal : pool->active_)
+    if (on_target(decal)) marks.push_back(decal);
+  for (Decal* decal : marks) pool->Release(*decal);
+}
+
 void DecalPool::OnEnable() { Pools().push_back(this); }
 void DecalPool::OnDisable() { std::erase(Pools(), this); }
 

@@ -83,6 +83,8 @@ class DecalPool final : public Component {
   // from the paint pool; none without that pool.
   static Decal* Paint(Object& target, Vec3 point, Quat rotation, std::shared_ptr<Texture> picture,
                       Vec4 colour, float size);
+  // Takes back every paint mark riding on `target` or any of its parts.
+  static void Unpaint(Object& target);
 
  private:
   friend class Decal;

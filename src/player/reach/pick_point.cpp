@@ -1,6 +1,7 @@
 #include "player/reach/pick_point.h"
 
 #include "characters/corpses/doll_obj.h"
+#include "core/props/spot_props.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -81,7 +82,7 @@ void PickPoint::Spot(TPSPlayer& player, engine::Collider& other) {
     if (player.anim) player.anim->SetBool("bPool", true);
     player.bPoolF = true;
   } else if (tag == reach::kLocation) {
-    // The area markers' numbers come with the props.
+    if (const auto* place = other.object().GetComponent<Location>()) player.LocationNo = place->GetNo();
   } else if (tag == reach::kVehicle) {
     // Parked side by side, the reach touches the neighbour too: the vehicle
     // boarded is the one whose boarding volume the player stands in.

@@ -1,4 +1,6 @@
 #include "../police/police_fixture.h"
+#include "characters/body/hand_items.h"
+#include "core/effects/blow_collision.h"
 
 namespace police_test {
 namespace {
@@ -92,6 +94,44 @@ TEST(StudentReactions, TouchingACorpseShocksWithItsSlotAndPlace) {
   EXPECT_EQ(student.ai.ShitaiNo, 33);
   // The corpse's root follows its body, so the part's place may differ in the last bit.
   EXPECT_LT(engine::Distance(student.ai.ShitaiPos, Vec3(20, 0.3f, 0.2f)), 1e-5f);
+}
+
+// A student's tackle and strike land through the effects' pooled hit volume,
+// from the foot and the hand: the tackle only knocks the held item away, the
+// strike fells; the strike's end and the other limb do nothing.
+TEST(StudentReactions, TheTackleFootPushesAndTheStrikeHandFells) {
+  const struct {
+    std::string_view event, argument;
+    int weapon_before, weapon_after;
+    bool dead;
+  } cases[] = {{"TackleAnimation", "", 3, 0, false},
+               {"TackleAnimation", "", 0, 0, false},
+               {"AttackAnimation", "start", 0, 0, true},
+               {"AttackAnimation", "end", 0, 0, false}};
+  for (const auto& c : cases) {
+    PoliceScene scene;
+    EffectMgr& effects = *VariableMgr::effectMgr;
+    effects.BlowCollision = {"BlowCollision", Vec3{0}, engine::kIdentity, [](engine::Object& o) {
+                               auto& volume = o.AddComponent<engine::SphereCollider>();
+                               volume.is_trigger = true;
+                               volume.radius = 0.3f;
+                               o.AddComponent<BlowCollision>();
+                             }};
+    effects.object().GetComponent<engine::ObjectPool>()->AddPool(effects.BlowCollision, 2);
+    GirlAI& student = Facing<GirlAI>(scene, 0, 3);
+    auto& hands = student.object().AddComponent<StudentWeapon>();
+    // Only the limb of the event reaches the player.
+    hands.RightFootTrans = &scene.game.Create("rightFoot_trigger", &student.object());
+    hands.RightHandTrans = &scene.game.Create("RightHand", &student.object());
+    const bool tackle = c.event == "TackleAnimation";
+    (tackle ? hands.RightFootTrans : hands.RightHandTrans)->transform().SetPosition({0, 1, 0});
+    student.m_Weapon = &hands;
+    scene.player().WeponNo = c.weapon_before;
+    student.object().SendMessage(c.event, c.argument);  // as the clip raises it
+    scene.Run(0.1f);
+    EXPECT_EQ(scene.player().WeponNo, c.weapon_after) << c.event << " " << c.argument;
+    EXPECT_EQ(scene.player().IsDead(), c.dead) << c.event << " " << c.argument;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/props/spot_props.h"
 #include "core/props/disposal.h"
 #include "core/props/prop_world.h"
+#include "engine/render/decal.h"
 #include "player/weapons/item_wepon.h"
 
 namespace {
@@ -23,13 +24,22 @@ TEST_F(SpotPropsTest, TheShowerWashesASecondsStayOnceAndOnlyWithBloodShown) {
   auto& shower = Volume<Shawer>({0, 0, 0});
   shower.EffectObj = &game().Create("Water");
   shower.EffectObj->SetActive(false);
+  auto& paint = game().Create("PaintPool").AddComponent<engine::render::DecalPool>();
+  paint.title = engine::render::DecalPool::kPaintTitle;
+  // A wall's mark stays whatever the player does.
+  Object& wall = game().Create("Wall");
+  engine::render::DecalPool::Paint(wall, {0, 1, 5}, engine::kIdentity, nullptr, engine::Vec4{1}, 1);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.stay);
     EditCanvas::Blood = row.blood_option;
     player().bBloodF = true;
+    Object& arm = game().Create("Arm", &player().object());
+    engine::render::DecalPool::Paint(arm, {0, 1, 0}, engine::kIdentity, nullptr, engine::Vec4{1}, 1);
     PlayerTo({0, 0, 0});
     Run(row.stay);
     EXPECT_EQ(player().bBloodF, row.still_bloody);
+    EXPECT_EQ(paint.active_decals().size(), row.still_bloody ? 2u : 1u) << "the body's own marks wash off";
+    game().Destroy(arm);                           // and any mark left on it
     EXPECT_TRUE(shower.EffectObj->active_self());  // the water runs all the while
     PlayerTo(kAway);
     EXPECT_FALSE(shower.EffectObj->active_self());

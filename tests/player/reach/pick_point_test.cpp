@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/props/spot_props.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/weather/weather_system.h"
 #include "reach_fixture.h"
@@ -37,6 +38,15 @@ TEST_F(PickPointTest, EachSpotVolumeSetsItsFlagInsideAndClearsItOnLeaving) {
     game.Destroy(volume);
     Run(0.05f);
   }
+}
+
+TEST_F(PickPointTest, AnAreaMarkersNumberIsThePlayersWhileInside) {
+  engine::Object& area = Volume("Location", kOrigin + engine::Vec3(0, 0, 0.3f));
+  area.AddComponent<Location>().No = 3;
+  StandAt(kOrigin);
+  EXPECT_EQ(player->LocationNo, 3);
+  StandAt(kOrigin + kFar);
+  EXPECT_EQ(player->LocationNo, 0);
 }
 
 TEST_F(PickPointTest, SeatBedAndMachineVolumesAreRememberedWithTheFlag) {

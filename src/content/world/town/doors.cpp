@@ -74,13 +74,14 @@ DoorRot& Swinger(Site& site, const std::string& name, Vec3 hinge, float yaw, flo
   return rot;
 }
 
-// Which axis a swinging door's side choice reads: the one the doorway faces along.
+// Which axis a swinging door's side choice reads: the one the doorway faces
+// along, the way round that swings the leaves away from whoever comes through.
 template <class T>
 void FaceAxis(T& door, float yaw) {
   const Vec3 facing = engine::FromEuler(0, yaw, 0) * Vec3{0, 0, 1};
   door.bZ = std::abs(facing.z) > 0.5f;
   door.bX = !door.bZ;
-  door.bHigh = door.bZ ? facing.z > 0 : facing.x > 0;
+  door.bHigh = door.bZ ? facing.z < 0 : facing.x < 0;
 }
 
 int door_count = 0;
