@@ -10,6 +10,7 @@
 #include "characters/position_mgr.h"
 #include "characters/spots/student_chair.h"
 #include "characters/student/record_access.h"
+#include "core/effects/effect_mgr.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/sound_mgr.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr float kSetHairDelay = 0.1f;
+constexpr float kTacklePower = 0, kStrikePower = 1;
 constexpr int kYardGridEvery = 5;
 constexpr engine::Vec3 kYardGridCorner{-47, 0.68f, 22};
 constexpr float kYardGridRowDepth = 2.8f;
@@ -183,14 +185,27 @@ void GirlAI::OnDestroy() {
     VariableMgr::StudentCreateFlag[m_Index] = false;
 }
 
+void GirlAI::Strike(bool tackle) {
+  if (SoundMgr* sounds = VariableMgr::soundMgr.get()) sounds->attack(transform().position());
+  EffectMgr* effects = VariableMgr::effectMgr.get();
+  if (!effects) return;
+  // The tackle's foot only pushes, so the player lets go of the ball; the hand strikes.
+  engine::Object* limb = !m_Weapon ? nullptr
+                         : tackle  ? m_Weapon->RightFootTrans.get()
+                                   : m_Weapon->RightHandTrans.get();
+  effects->OnBlowCollision(object().name(), limb ? limb->transform() : transform(),
+                           tackle ? kTacklePower : kStrikePower);
+}
+
 bool GirlAI::OnMessage(std::string_view name, std::string_view argument) {
   SoundMgr* sounds = VariableMgr::soundMgr.get();
   const engine::Vec3 at = transform().position();
   if (name == "TalkAnim") {
     anim_params::SetInteger(anim.get(), "TalkNo", game().random().Range(0, 4));
-  } else if (name == "TackleAnimation" || name == "AttackAnimation") {
-    if (name == "AttackAnimation" && argument != "start") return true;
-    if (sounds) sounds->attack(at);
+  } else if (name == "TackleAnimation") {
+    Strike(true);
+  } else if (name == "AttackAnimation") {
+    if (argument == "start") Strike(false);
   } else if (name == "RelaseWeapon") {
     if (weapon_no != 0 && weapon_no < static_cast<int>(DropWeponList.size()) && m_Weapon) {
       const engine::Transform* item = m_Weapon->GetTransformObj();
