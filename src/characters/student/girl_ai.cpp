@@ -184,22 +184,27 @@ void GirlAI::OnDestroy() {
     VariableMgr::StudentCreateFlag[m_Index] = false;
 }
 
+void GirlAI::Strike(bool tackle) {
+  if (SoundMgr* sounds = VariableMgr::soundMgr.get()) sounds->attack(transform().position());
+  EffectMgr* effects = VariableMgr::effectMgr.get();
+  if (!effects) return;
+  // The tackle's foot only pushes, so the player lets go of the ball; the hand strikes.
+  engine::Object* limb = !m_Weapon ? nullptr
+                         : tackle  ? m_Weapon->RightFootTrans.get()
+                                   : m_Weapon->RightHandTrans.get();
+  effects->OnBlowCollision(object().name(), limb ? limb->transform() : transform(),
+                           tackle ? kTacklePower : kStrikePower);
+}
+
 bool GirlAI::OnMessage(std::string_view name, std::string_view argument) {
   SoundMgr* sounds = VariableMgr::soundMgr.get();
   const engine::Vec3 at = transform().position();
   if (name == "TalkAnim") {
     anim_params::SetInteger(anim.get(), "TalkNo", game().random().Range(0, 4));
-  } else if (name == "TackleAnimation" || name == "AttackAnimation") {
-    const bool tackle = name == "TackleAnimation";
-    if (!tackle && argument != "start") return true;
-    if (sounds) sounds->attack(at);
-    // A tackle's foot only pushes; a strike's hand lands a blow.
-    if (EffectMgr* effects = VariableMgr::effectMgr.get()) {
-      engine::Object* limb =
-          m_Weapon ? (tackle ? m_Weapon->RightFootTrans : m_Weapon->RightHandTrans).get() : nullptr;
-      effects->OnBlowCollision(object().name(), limb ? limb->transform() : transform(),
-                               tackle ? kTacklePower : kStrikePower);
-    }
+  } else if (name == "TackleAnimation") {
+    Strike(true);
+  } else if (name == "AttackAnimation") {
+    if (argument == "start") Strike(false);
   } else if (name == "RelaseWeapon") {
     if (weapon_no != 0 && weapon_no < static_cast<int>(DropWeponList.size()) && m_Weapon) {
       const engine::Transform* item = m_Weapon->GetTransformObj();

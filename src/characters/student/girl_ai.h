@@ -158,6 +158,8 @@ class GirlAI final : public engine::Component {
   void ClubPlay();
   void ReachHome();
   void Rebuild(int costume);
+  // A strike's clip event: the attack sound and a hit volume from the foot or the hand.
+  void Strike(bool tackle);
   void Dress();
 
   // Club play among the members: the football club's ball, karate pairs, swimming lanes.

@@ -16,7 +16,7 @@ namespace {
 constexpr float kCorpseLookDistance = 20;  // a corpse farther off is not looked at
 constexpr float kMarkerAboveHead = 0.5f;
 
-// The exclamation marker over a startled student's head.
+// The exclamation marker over the head of a student who stares at an armed player.
 void Exclaim(engine::Transform* head) {
   if (MakerMgr* markers = VariableMgr::makerMgr.get(); markers && head)
     markers->Add(MakerMgr::kExclamation, *head, kMarkerAboveHead);
@@ -56,7 +56,7 @@ void GirlAI::LookAt(engine::Animator& animator) const {
 void GirlAI::ShockBy(engine::Vec3 at, int no) {
   ai.ShitaiPos = at;
   ai.ShitaiNo = no;
-  if (State_Shock()) Exclaim(GetTransHead());
+  State_Shock();
   ShockFlag = true;
   LockPlayerFlag = false;
   WatchWithHead();

@@ -110,6 +110,19 @@ TEST(AIEngine, FollowingRunsFarWalksNearAndTurnsToThePlayerClose) {
   }
 }
 
+// Turning to a player on a stair above, a person turns about the vertical only:
+// leaning back along the line to the player would tip the whole body.
+TEST(AIEngine, TheTurnToThePlayerStaysLevel) {
+  Walker yard;
+  yard.person.transform().SetPose({0, 0, 0}, engine::kIdentity);
+  yard.player.transform().SetPosition({3, 2, 0});
+  yard.ai.SetNode(Node::Reaction);
+  for (int i = 0; i < 20; ++i) yard.game.Frame(1 / 30.f);
+  EXPECT_GT(yard.person.transform().forward().x, 0.3f) << "turned toward the player";
+  EXPECT_NEAR(yard.person.transform().forward().y, 0, 1e-4f);
+  EXPECT_NEAR(yard.person.transform().up().y, 1, 1e-4f);
+}
+
 TEST(AIEngine, AChaserInReachStrikesAfterTheWindUpThenEveryPauseAndWindUp) {
   Walker yard;
   yard.player.transform().SetPosition({1.5f, 0, 0});

@@ -10,8 +10,10 @@
 #include "characters/anim/npc_animator.h"
 #include "characters/body/hand_items.h"
 #include "characters/body/npc_model.h"
+#include "core/effects/blow_collision.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/pool.h"
 
 namespace people_test {
 namespace {
@@ -21,7 +23,12 @@ engine::Template Body(bool teacher, int number) {
             body.AddComponent<engine::Animator>(teacher ? npc_animator::TeacherController()
                                                         : npc_animator::StudentController());
             body.game().Create("Head", &body);
-            if (!teacher) return;
+            if (!teacher) {
+              auto& limbs = body.AddComponent<StudentWeapon>();
+              limbs.RightHandTrans = &body.game().Create("RightHand", &body);
+              limbs.RightFootTrans = &body.game().Create("RightFoot", &body);
+              return;
+            }
             auto& hand = body.AddComponent<SenseiWeapon>();
             hand.RightHandTrans = &body.game().Create("RightHand", &body);
             hand.WeponList = {engine::Template{},
@@ -60,6 +67,41 @@ TEST(NpcEvents, AStudentHearsItsClipsOnEveryBodyItWears) {
     body.SendMessage("TalkAnim", "");  // as a chat clip's end does
     EXPECT_GE(s->anim->GetInteger("TalkNo"), 0) << costume;
     EXPECT_LT(s->anim->GetInteger("TalkNo"), 4) << costume;
+  }
+}
+
+// The football tackle and the basketball swipe push, so the player lets go of
+// the ball; the karate punch strikes. Each volume follows its own limb.
+TEST(NpcEvents, AStudentsTackleLandsAPushAndItsPunchABlow) {
+  DressedScene scene;
+  EffectMgr& effects = *VariableMgr::effectMgr;
+  effects.BlowCollision = {"BlowCollision", Vec3{0}, engine::kIdentity,
+                           [](engine::Object& o) { o.AddComponent<BlowCollision>(); }};
+  effects.object().GetComponent<engine::ObjectPool>()->AddPool(effects.BlowCollision, 2);
+  VariableMgr::StudentDataList[30].GenderNo = 0;
+  GirlAI* s = scene.Bring(30)->GetComponent<GirlAI>();
+  ASSERT_TRUE(s && s->anim);
+  const struct {
+    const char* event;
+    const char* argument;
+    const char* limb;  // none: no blow
+    float power;
+  } cases[] = {{"TackleAnimation", "", "RightFoot", 0},
+               {"AttackAnimation", "start", "RightHand", 1},
+               {"AttackAnimation", "end", nullptr, 0}};
+  for (const auto& c : cases) {
+    s->anim->object().SendMessage(c.event, c.argument);
+    std::vector<const BlowCollision*> out;
+    for (const BlowCollision* blow : scene.game.FindObjectsOfType<BlowCollision>())
+      if (blow->object().active_in_hierarchy()) out.push_back(blow);
+    ASSERT_EQ(out.size(), c.limb ? 1u : 0u) << c.event << " " << c.argument;
+    if (c.limb) {
+      ASSERT_TRUE(out[0]->trans) << c.event;
+      EXPECT_EQ(out[0]->trans->name(), c.limb);
+      EXPECT_EQ(out[0]->pow, c.power);
+      EXPECT_EQ(out[0]->m_name, s->object().name()) << "the student's own body is not hit";
+    }
+    scene.Run(1);  // back to the pool
   }
 }
 

@@ -34,7 +34,8 @@ TEST(StudentReactions, AnArmedPlayerIsStaredAtAndTheGunShocks) {
     EXPECT_EQ(student.GetState(), c.state) << "weapon " << c.weapon;
     EXPECT_EQ(student.IsShock(), c.shocked);
     EXPECT_EQ(student.IsLook(), c.state == Girl::LockPlayer);
-    EXPECT_EQ(PoliceScene::Markers(*student.TransHead), c.state == Girl::Normal ? 0 : 1);
+    EXPECT_EQ(PoliceScene::Markers(*student.TransHead), c.state == Girl::LockPlayer ? 1 : 0)
+        << "only a stare raises the marker";
     if (c.shocked) {
       EXPECT_EQ(student.ai.ShitaiNo, PoliceMgr::kWitnessSlot);
       EXPECT_EQ(student.ai.ShitaiPos, Vec3(0));

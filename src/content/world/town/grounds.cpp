@@ -226,11 +226,23 @@ void BuildGrounds(engine::Game& game, PositionMgr& spots) {
   props::DigSpot(site, {-102, kGround, -113});
   Grid(spots.GardenClubPositionList, game, "Garden", {-114, kGround, -120}, 9, 3, {4, 0, 3.5f}, 0);
   props::Incinerator(site, {-76, kGround, -120.5f});
-  // Lunch on the roof, in open rows either side of the stairs and tower.
+  // Lunch on the roof, on benches in open rows either side of the stairs and tower.
   const float roof = StoreyFloor(2);
-  for (float x0 : {-103.0f, -53.0f})
-    Grid(spots.EatObjList, game, fmt::format("RoofEat{}_", static_cast<int>(-x0)), {x0, roof, -52.5f}, 39, 13,
-         {2.8f, 0, 2.6f}, 0);
+  constexpr int kRoofRows = 3, kRoofColumns = 13;
+  constexpr Vec3 kRoofSpacing{2.8f, 0, 2.6f};
+  constexpr float kBenchHeight = 0.47f, kBenchDepth = 0.45f;
+  for (float x0 : {-103.0f, -53.0f}) {
+    const Vec3 first{x0, roof, -52.5f};
+    Grid(spots.EatObjList, game, fmt::format("RoofEat{}_", static_cast<int>(-x0)), first,
+         kRoofRows * kRoofColumns, kRoofColumns, kRoofSpacing, 0);
+    const float length = kRoofSpacing.x * kRoofColumns;
+    for (int row = 0; row < kRoofRows; ++row)
+      site.Mesh(Layers::kFurniture)
+          .Colour(colour::kWood)
+          .Box({length, kBenchHeight, kBenchDepth},
+               At(first + Vec3{kRoofSpacing.x * (kRoofColumns - 1) * 0.5f, kBenchHeight * 0.5f,
+                               kRoofSpacing.z * static_cast<float>(row)}));
+  }
   // Where the four corpses lie: behind the gym, the dojo and the incinerator, and
   // in the garden's far corner, off every daily route and out of sight of the yard.
   const Vec3 hidden[] = {
