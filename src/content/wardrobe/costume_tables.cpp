@@ -26,212 +26,70 @@ Palette P(Vec4 top, Vec4 trim, Vec4 bottom, Vec4 legs, Vec4 shoes, Vec4 accent) 
 }
 
 // Shared rows: the uniforms and kits students and the player both wear.
-const Costume kSailor{"sailor uniform",
-                      P(kWhite, kNavy, kNavy, kNavy, kBrown, kRed),
-                      Long,
-                      Sailor,
-                      Scarf,
-                      Skirt,
-                      0.27f,
-                      0.49f,
-                      KneeSocks,
-                      Loafers};
-const Costume kSummerSailor{"summer sailor uniform",
-                            P(kWhite, kSky, kNavy, kWhite, kBrown, kRed),
-                            Short,
-                            Sailor,
-                            Scarf,
-                            Skirt,
-                            0.27f,
-                            0.49f,
-                            Socks,
-                            Loafers};
-const Costume kBlazerGirl{"blazer uniform",
-                          P(kNavy, kInk, kGrey, kNavy, kDarkBrown, kRed),
-                          Long,
-                          Lapel,
-                          Tie,
-                          Skirt,
-                          0.27f,
-                          0.47f,
-                          KneeSocks,
-                          Loafers};
-const Costume kVestGirl{"summer vest uniform",
-                        P(kBeige, kBrown, kGrey, kWhite, kDarkBrown, kRed),
-                        Short,
-                        Lapel,
-                        Tie,
-                        Skirt,
-                        0.27f,
-                        0.49f,
-                        Socks,
-                        Loafers};
+// clang-format off
+const Costume kSailor{"sailor uniform", P(kWhite, kNavy, kNavy, kNavy, kBrown, kRed),
+                      Long, Sailor, Scarf, Skirt, 0.27f, 0.49f, KneeSocks, Loafers};
+const Costume kSummerSailor{"summer sailor uniform", P(kWhite, kSky, kNavy, kWhite, kBrown, kRed),
+                            Short, Sailor, Scarf, Skirt, 0.27f, 0.49f, Socks, Loafers};
+const Costume kBlazerGirl{"blazer uniform", P(kNavy, kInk, kGrey, kNavy, kDarkBrown, kRed),
+                          Long, Lapel, Tie, Skirt, 0.27f, 0.47f, KneeSocks, Loafers};
+const Costume kVestGirl{"summer vest uniform", P(kBeige, kBrown, kGrey, kWhite, kDarkBrown, kRed),
+                        Short, Lapel, Tie, Skirt, 0.27f, 0.49f, Socks, Loafers};
 const Costume kCardigan{"cardigan", P(kBeige, kCream, kBrown, kWhite, kDarkBrown, kBrown),
-                        Long,       Round,
-                        Buttons,    Skirt,
-                        0.27f,      0.47f,
-                        Socks,      Loafers};
+                        Long, Round, Buttons, Skirt, 0.27f, 0.47f, Socks, Loafers};
 const Costume kHoodieGirl{"hoodie", P(kPink, kWhite, kDenim, kWhite, kWhite, kWhite),
-                          Long,     Hood,
-                          Zip,      Trousers,
-                          0.27f,    0.47f,
-                          Socks,    Sneakers};
+                          Long, Hood, Zip, Trousers, 0.27f, 0.47f, Socks, Sneakers};
 const Costume kDress{"summer dress", P(kYellow, kWhite, kYellow, kWhite, kCoral, kWhite),
-                     Short,          Round,
-                     Buttons,        Skirt,
-                     0.24f,          0.49f,
-                     Socks,          Sandals};
-const Costume kGymGirl{
-    "gym kit", P(kWhite, kRed, kNavy, kWhite, kWhite, kRed), Short, Round, Plain, Shorts, 0.35f, 0.47f, Socks,
-    Sneakers};
+                     Short, Round, Buttons, Skirt, 0.24f, 0.49f, Socks, Sandals};
+const Costume kGymGirl{"gym kit", P(kWhite, kRed, kNavy, kWhite, kWhite, kRed),
+                       Short, Round, Plain, Shorts, 0.35f, 0.47f, Socks, Sneakers};
 const Costume kTrackGirl{"track suit", P(kTeal, kWhite, kTeal, kWhite, kWhite, kWhite),
-                         Long,         Stand,
-                         Zip,          Trousers,
-                         0.27f,        0.47f,
-                         Socks,        Sneakers};
+                         Long, Stand, Zip, Trousers, 0.27f, 0.47f, Socks, Sneakers};
 const Costume kRaincoat{"raincoat", P(kYellow, kGold, kNavy, kYellow, kYellow, kWhite),
-                        Long,       Hood,
-                        Buttons,    Trousers,
-                        0.27f,      0.33f,
-                        Bare,       Boots};
+                        Long, Hood, Buttons, Trousers, 0.27f, 0.33f, Bare, Boots};
 const Costume kOveralls{"overalls", P(kPink, kWhite, kDenim, kWhite, kRed, kDenim),
-                        Short,      Round,
-                        Apron,      Trousers,
-                        0.27f,      0.49f,
-                        Socks,      Sneakers};
+                        Short, Round, Apron, Trousers, 0.27f, 0.49f, Socks, Sneakers};
 const Costume kWinterCoat{"winter coat", P(kCoral, kCream, kNavy, kCharcoal, kBrown, kGold),
-                          Long,          Stand,
-                          Buttons,       Skirt,
-                          0.27f,         0.34f,
-                          Tights,        Boots};
-const Costume kSwimGirl{
-    "swimsuit", P(kNavy, kWhite, kNavy, kNavy, kSky, kWhite), Short, Round, Plain, Shorts, 0.38f, 0.47f, Bare,
-    Sandals};
+                          Long, Stand, Buttons, Skirt, 0.27f, 0.34f, Tights, Boots};
+const Costume kSwimGirl{"swimsuit", P(kNavy, kWhite, kNavy, kNavy, kSky, kWhite),
+                        Short, Round, Plain, Shorts, 0.38f, 0.47f, Bare, Sandals};
 const Costume kGi{"karate gi", P(kWhite, kBeige, kWhite, kWhite, kWhite, kBlack),
-                  Long,        Wrap,
-                  Belt,        Trousers,
-                  0.27f,       0.44f,
-                  Bare,        Barefoot};
+                  Long, Wrap, Belt, Trousers, 0.27f, 0.44f, Bare, Barefoot};
 const Costume kBearSuit{"bear suit", P(kTan, kCream, kTan, kTan, kBrown, kCream),
-                        Long,        Round,
-                        Zip,         Trousers,
-                        0.27f,       0.47f,
-                        Bare,        Boots,
-                        AnimalEars};
+                        Long, Round, Zip, Trousers, 0.27f, 0.47f, Bare, Boots, AnimalEars};
 const Costume kCheer{"cheer outfit", P(kRed, kWhite, kRed, kWhite, kWhite, kYellow),
-                     Short,          Sailor,
-                     Badge,          Skirt,
-                     0.27f,          0.49f,
-                     Socks,          Sneakers};
+                     Short, Sailor, Badge, Skirt, 0.27f, 0.49f, Socks, Sneakers};
 const Costume kBand{"band uniform", P(kMaroon, kGold, kNavy, kNavy, kBlack, kGold),
-                    Long,           Stand,
-                    Buttons,        Trousers,
-                    0.27f,          0.45f,
-                    Socks,          Boots};
+                    Long, Stand, Buttons, Trousers, 0.27f, 0.45f, Socks, Boots};
 const Costume kLabCoat{"lab coat", P(kWhite, kCream, kGrey, kGrey, kDarkBrown, kGrey),
-                       Long,       Lapel,
-                       Buttons,    Trousers,
-                       0.27f,      0.3f,
-                       Socks,      Loafers};
-const Costume kYukata{"festival robe",
-                      P(kPurple, kPink, kPurple, kWhite, kBrown, kYellow),
-                      Long,
-                      Wrap,
-                      Belt,
-                      Skirt,
-                      0.09f,
-                      0.44f,
-                      Socks,
-                      Sandals};
+                       Long, Lapel, Buttons, Trousers, 0.27f, 0.3f, Socks, Loafers};
+const Costume kYukata{"festival robe", P(kPurple, kPink, kPurple, kWhite, kBrown, kYellow),
+                      Long, Wrap, Belt, Skirt, 0.09f, 0.44f, Socks, Sandals};
 const Costume kPajamas{"pajamas", P(kSky, kWhite, kSky, kWhite, kPink, kWhite),
-                       Long,      Round,
-                       Buttons,   Trousers,
-                       0.27f,     0.45f,
-                       Bare,      Sandals};
+                       Long, Round, Buttons, Trousers, 0.27f, 0.45f, Bare, Sandals};
 const Costume kSmock{"art smock", P(kCream, kOlive, kDenim, kWhite, kWhite, kOlive),
-                     Long,        Round,
-                     Apron,       Trousers,
-                     0.27f,       0.4f,
-                     Socks,       Sneakers};
+                     Long, Round, Apron, Trousers, 0.27f, 0.4f, Socks, Sneakers};
 
-const Costume kBlazerBoy{"blazer uniform",
-                         P(kNavy, kInk, kGrey, kNavy, kDarkBrown, kRed),
-                         Long,
-                         Lapel,
-                         Tie,
-                         Trousers,
-                         0.27f,
-                         0.46f,
-                         Socks,
-                         Loafers,
-                         None,
-                         true};
-const Costume kSummerShirt{"summer shirt",
-                           P(kWhite, kSky, kGrey, kGrey, kDarkBrown, kRed),
-                           Short,
-                           Round,
-                           Tie,
-                           Trousers,
-                           0.27f,
-                           0.48f,
-                           Socks,
-                           Loafers,
-                           None,
-                           true};
-const Costume kStandCollar{"stand-collar uniform",
-                           P(kInk, kInk, kInk, kInk, kBlack, kGold),
-                           Long,
-                           Stand,
-                           Buttons,
-                           Trousers,
-                           0.27f,
-                           0.46f,
-                           Socks,
-                           Loafers,
-                           None,
-                           true};
-const Costume kStandSummer{"summer stand-collar shirt",
-                           P(kWhite, kWhite, kInk, kInk, kBlack, kGrey),
-                           Short,
-                           Stand,
-                           Buttons,
-                           Trousers,
-                           0.27f,
-                           0.48f,
-                           Socks,
-                           Loafers,
-                           None,
-                           true};
+const Costume kBlazerBoy{"blazer uniform", P(kNavy, kInk, kGrey, kNavy, kDarkBrown, kRed),
+                         Long, Lapel, Tie, Trousers, 0.27f, 0.46f, Socks, Loafers, None, true};
+const Costume kSummerShirt{"summer shirt", P(kWhite, kSky, kGrey, kGrey, kDarkBrown, kRed),
+                           Short, Round, Tie, Trousers, 0.27f, 0.48f, Socks, Loafers, None, true};
+const Costume kStandCollar{"stand-collar uniform", P(kInk, kInk, kInk, kInk, kBlack, kGold),
+                           Long, Stand, Buttons, Trousers, 0.27f, 0.46f, Socks, Loafers, None, true};
+const Costume kStandSummer{"summer stand-collar shirt", P(kWhite, kWhite, kInk, kInk, kBlack, kGrey),
+                           Short, Stand, Buttons, Trousers, 0.27f, 0.48f, Socks, Loafers, None, true};
 const Costume kHoodieBoy{"hoodie", P(kGreen, kWhite, kDenim, kWhite, kWhite, kWhite),
-                         Long,     Hood,
-                         Zip,      Trousers,
-                         0.27f,    0.46f,
-                         Socks,    Sneakers,
-                         None,     true};
+                         Long, Hood, Zip, Trousers, 0.27f, 0.46f, Socks, Sneakers, None, true};
 const Costume kGymBoy{"gym kit", P(kWhite, kNavy, kNavy, kWhite, kWhite, kNavy),
-                      Short,     Round,
-                      Plain,     Shorts,
-                      0.35f,     0.47f,
-                      Socks,     Sneakers,
-                      None,      true};
+                      Short, Round, Plain, Shorts, 0.35f, 0.47f, Socks, Sneakers, None, true};
 const Costume kTrackBoy{"track suit", P(kNavy, kWhite, kNavy, kWhite, kWhite, kWhite),
-                        Long,         Stand,
-                        Zip,          Trousers,
-                        0.27f,        0.46f,
-                        Socks,        Sneakers,
-                        None,         true};
+                        Long, Stand, Zip, Trousers, 0.27f, 0.46f, Socks, Sneakers, None, true};
 const Costume kSwimBoy{"swim kit", P(kSky, kNavy, kNavy, kNavy, kNavy, kWhite),
-                       Short,      Round,
-                       Plain,      Shorts,
-                       0.38f,      0.47f,
-                       Bare,       Sandals,
-                       None,       true};
+                       Short, Round, Plain, Shorts, 0.38f, 0.47f, Bare, Sandals, None, true};
 const Costume kCoatBoy{"duffel coat", P(kOlive, kBeige, kCharcoal, kCharcoal, kBrown, kBeige),
-                       Long,          Hood,
-                       Buttons,       Trousers,
-                       0.27f,         0.36f,
-                       Socks,         Boots,
-                       None,          true};
+                       Long, Hood, Buttons, Trousers, 0.27f, 0.36f, Socks, Boots, None, true};
+
+// clang-format on
 
 Costume Male(Costume c) {
   c.male = true;
