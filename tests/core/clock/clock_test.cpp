@@ -61,17 +61,24 @@ TEST(ClockDisplay, TextInBothForms) {
 
 TEST(ClockDisplay, StorySaveStartsTheDayAtItsTime) {
   EXPECT_NEAR(WeatherClock_Disp::StartTimeOf(13, 45), 0.5729167f, 1e-6f);
+  const struct {
+    int saved_hour, saved_minute, hour, minute;
+  } cases[] = {{13, 45, 13, 45}, {18, 59, 18, 59}, {25, 10, 7, 10}, {9, 60, 9, 0}, {-1, -5, 7, 0}};
   SaveData::GameMode = 1;
-  SaveManager::m_data = std::make_unique<KorvaneSaveData>();
-  SaveManager::m_data->DayHour = 13;
-  SaveManager::m_data->DayMinute = 45;
-  ClockScene scene(8);
-  scene.Run(0.05f);
-  EXPECT_EQ(WeatherClock_Disp::Hour, 13);
-  EXPECT_EQ(WeatherClock_Disp::Minute, 45);
-  EXPECT_EQ(scene.weather->day_length, WeatherClock_Disp::kDayLength);
-  EXPECT_EQ(scene.weather->night_length, WeatherClock_Disp::kNightLength);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.saved_hour << ":" << c.saved_minute);
+    SaveManager::m_data = std::make_unique<KorvaneSaveData>();
+    SaveManager::m_data->DayHour = c.saved_hour;
+    SaveManager::m_data->DayMinute = c.saved_minute;
+    ClockScene scene(8);
+    scene.Run(0.05f);
+    EXPECT_EQ(WeatherClock_Disp::Hour, c.hour);
+    EXPECT_EQ(WeatherClock_Disp::Minute, c.minute);
+    EXPECT_EQ(scene.weather->day_length, WeatherClock_Disp::kDayLength);
+    EXPECT_EQ(scene.weather->night_length, WeatherClock_Disp::kNightLength);
+  }
   SaveData::GameMode = 0;
+  SaveManager::m_data.reset();
 }
 
 TEST(ClockDisplay, IconFollowsTheWeatherAndTheCold) {
