@@ -146,6 +146,21 @@ TEST(Gate, OpensInTheMorningAndShutsAtNight) {
   EXPECT_NEAR(scene.leaf->transform().position().x, 0, 1e-4f);
 }
 
+TEST(Gate, ClosingGoesOnPastMidnight) {
+  ClockScene scene(8, 0);
+  scene.Run(11);
+  ASSERT_EQ(scene.gate->LeapCount, 1);
+  scene.weather->SetClock(19, 0);
+  scene.Run(4);
+  scene.weather->SetClock(0, 30);  // the fast night is past midnight before the gate is shut
+  scene.Run(7);
+  EXPECT_EQ(scene.gate->LeapCount, 0);
+  EXPECT_FALSE(scene.gate->CloseFlag) << "ready for the next evening";
+  scene.weather->SetClock(8, 0);
+  scene.Run(0.1f);
+  EXPECT_EQ(scene.gate->TaskIndex, GateScript::Task::Opening);
+}
+
 TEST(Gate, ALateStartKeepsItShut) {
   ClockScene scene(17, 30);
   scene.Run(2);
