@@ -54,6 +54,9 @@ void WeatherClock_Disp::OnStart() {
     const KorvaneSaveData& record = *SaveManager::m_data;
     weather->SetStartTime(StartTimeOf(SanitizedDayHour(record), SanitizedDayMinute(record)));
   }
+  // The last scene's hour must not reach the first frame of those who follow it.
+  Hour = weather->hour();
+  Minute = weather->minute();
 }
 
 void WeatherClock_Disp::OnFrame(float dt) {

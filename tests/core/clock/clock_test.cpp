@@ -30,13 +30,14 @@ struct ClockScene {
     game.RegisterScene("s", [&, hour, minute](engine::Game& g) {
       weather = &g.Create("WeatherSystem").AddComponent<engine::WeatherSystem>();
       weather->SetClock(hour, minute);
-      display = &g.Create("Clock").AddComponent<WeatherClock_Disp>();
+      // The gate before the display, as the school's grounds come before the screen's clock.
       leaf = &g.Create("Gate");
       engine::Object& open = g.Create("GateOpen");
       open.transform().SetPosition({-8, 0, 0});
       gate = &g.Create("GateScript").AddComponent<GateScript>();
       gate->GateObj = leaf;
       gate->EndPosObj = &open;
+      display = &g.Create("Clock").AddComponent<WeatherClock_Disp>();
     });
     game.LoadSceneNow("s");
   }
@@ -159,6 +160,17 @@ TEST(Gate, ClosingGoesOnPastMidnight) {
   scene.weather->SetClock(8, 0);
   scene.Run(0.1f);
   EXPECT_EQ(scene.gate->TaskIndex, GateScript::Task::Opening);
+}
+
+TEST(Gate, TheLastScenesNightDoesNotKeepItOpenTonight) {
+  WeatherClock_Disp::Hour = 20;  // where a scene played into the night left it
+  ClockScene scene(10);
+  scene.Run(11);
+  EXPECT_EQ(scene.gate->LeapCount, 1);
+  EXPECT_FALSE(scene.gate->CloseFlag);
+  scene.weather->SetClock(19, 0);
+  scene.Run(0.1f);
+  EXPECT_EQ(scene.gate->TaskIndex, GateScript::Task::Closing);
 }
 
 TEST(Gate, ALateStartKeepsItShut) {
