@@ -22,7 +22,11 @@ void GateScript::OnStart() {
 void GateScript::OnFrame(float dt) {
   const int hour = WeatherClock_Disp::Hour;
   if (hour <= kLastNightHour) {
-    InitFlag();
+    // The night's clock reaches midnight sooner than the gate slides shut:
+    // a closing under way runs on, or the gate would stand ajar until morning.
+    OpenFlag = false;
+    CloseFlag = false;
+    if (TaskIndex != Task::Closing) SetTask(Task::Still);
   } else if (hour >= kFirstOpenHour && hour <= kLastOpenHour && !OpenFlag) {
     SetTask(Task::Opening);
     OpenFlag = true;

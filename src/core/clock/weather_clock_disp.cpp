@@ -50,8 +50,13 @@ void WeatherClock_Disp::OnStart() {
   weather->SetDate(Today());
   weather->day_length = kDayLength;
   weather->night_length = kNightLength;
-  if (SaveData::GameMode == 1 && SaveManager::m_data)
-    weather->SetStartTime(StartTimeOf(SaveManager::m_data->DayHour, SaveManager::m_data->DayMinute));
+  if (SaveData::GameMode == 1 && SaveManager::m_data) {
+    const KorvaneSaveData& record = *SaveManager::m_data;
+    weather->SetStartTime(StartTimeOf(SanitizedDayHour(record), SanitizedDayMinute(record)));
+  }
+  // The last scene's hour must not reach the first frame of those who follow it.
+  Hour = weather->hour();
+  Minute = weather->minute();
 }
 
 void WeatherClock_Disp::OnFrame(float dt) {

@@ -135,7 +135,6 @@ void GameMgr::SetChaimu(State no, bool flag) {
   if (flag) {
     engine::Vec3 at = ChaimuPos ? ChaimuPos->transform().position() : transform().position();
     if (VariableMgr::soundMgr) VariableMgr::soundMgr->chaimu(at);
-    engine::Log("Chaimu {}", StateName(no));
   }
   engine::Log("SetTime={}", StateName(state));
   state = no;

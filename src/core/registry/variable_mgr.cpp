@@ -15,6 +15,7 @@
 #include "engine/scene/game.h"
 #include "engine/weather/weather_system.h"
 #include "player/tps_player.h"
+#include "player/weapons/weapon_data.h"
 #include "screens/edit_canvas.h"
 #include "screens/notice_ui.h"
 
@@ -29,14 +30,12 @@ engine::Ref<T> Required(engine::Game& game, std::string_view name) {
   return engine::Ref<T>(found);
 }
 
-// A record's rotation may be the zero quaternion of a fresh record: keep the scene's then.
-bool UsableRotation(engine::Quat q) { return engine::IsFinite(q) && glm::dot(q, q) > 1e-6f; }
-
-void PlacePlayer(engine::Vec3 position, engine::Quat rotation) {
+// A damaged record's pose falls back to the new game's.
+void PlacePlayer(const KorvaneSaveData& record) {
   engine::Object* player = VariableMgr::PlayerObj.get();
   if (!player) return;
-  if (engine::IsFinite(position)) player->transform().SetPosition(position);
-  if (UsableRotation(rotation)) player->transform().SetRotation(glm::normalize(rotation));
+  player->transform().SetPosition(SanitizedPosition(record));
+  player->transform().SetRotation(SanitizedRotation(record));
 }
 
 template <class T>
@@ -90,7 +89,7 @@ void VariableMgr::OnCreate() {
     Load();
   } else {
     SaveManager::Init();
-    if (SaveManager::m_data) PlacePlayer(SaveManager::m_data->Position, SaveManager::m_data->Rotation);
+    if (SaveManager::m_data) PlacePlayer(*SaveManager::m_data);
   }
 }
 
@@ -101,8 +100,8 @@ void VariableMgr::Load() {
   }
   const KorvaneSaveData& record = *SaveManager::m_data;
   PlayTime = record.PlayTime;
-  PlacePlayer(record.Position, record.Rotation);
-  SaveData::WeponNo = record.WeaponNo;
+  PlacePlayer(record);
+  SaveData::WeponNo = SanitizedWeaponNo(record, weapons::kCount);
 }
 
 bool VariableMgr::Save(engine::Game& game) {

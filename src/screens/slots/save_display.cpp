@@ -118,7 +118,8 @@ void SaveDisplay::OnStart() {
 }
 
 void SaveDisplay::OpenFile() {
-  if (SaveManager::IsGameFile(m_Index) && SaveManager::Load(m_Index)) {
+  const bool found = SaveManager::IsGameFile(m_Index);
+  if (found && SaveManager::Load(m_Index)) {
     Load();
     Show(StartButton, true);
     Show(DeleteButton, true);
@@ -127,7 +128,8 @@ void SaveDisplay::OpenFile() {
   // Empty, or unreadable and moved aside by the read: offer creation. No
   // figure is shown, and none still waiting may appear later.
   preview_pending_ = false;
-  SetText(SaveTimeText, Say("NO DATA", "无数据"));
+  // A save that could not be read is kept beside its slot: say so, rather than show it as never made.
+  SetText(SaveTimeText, found ? Say("Damaged save set aside", "存档损坏，已另存") : Say("NO DATA", "无数据"));
   Show(CreateButton, true);
   Show(StartButton, false);
   Show(DeleteButton, false);

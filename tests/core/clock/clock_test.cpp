@@ -30,13 +30,14 @@ struct ClockScene {
     game.RegisterScene("s", [&, hour, minute](engine::Game& g) {
       weather = &g.Create("WeatherSystem").AddComponent<engine::WeatherSystem>();
       weather->SetClock(hour, minute);
-      display = &g.Create("Clock").AddComponent<WeatherClock_Disp>();
+      // The gate before the display, as the school's grounds come before the screen's clock.
       leaf = &g.Create("Gate");
       engine::Object& open = g.Create("GateOpen");
       open.transform().SetPosition({-8, 0, 0});
       gate = &g.Create("GateScript").AddComponent<GateScript>();
       gate->GateObj = leaf;
       gate->EndPosObj = &open;
+      display = &g.Create("Clock").AddComponent<WeatherClock_Disp>();
     });
     game.LoadSceneNow("s");
   }
@@ -61,17 +62,24 @@ TEST(ClockDisplay, TextInBothForms) {
 
 TEST(ClockDisplay, StorySaveStartsTheDayAtItsTime) {
   EXPECT_NEAR(WeatherClock_Disp::StartTimeOf(13, 45), 0.5729167f, 1e-6f);
+  const struct {
+    int saved_hour, saved_minute, hour, minute;
+  } cases[] = {{13, 45, 13, 45}, {18, 59, 18, 59}, {25, 10, 7, 10}, {9, 60, 9, 0}, {-1, -5, 7, 0}};
   SaveData::GameMode = 1;
-  SaveManager::m_data = std::make_unique<KorvaneSaveData>();
-  SaveManager::m_data->DayHour = 13;
-  SaveManager::m_data->DayMinute = 45;
-  ClockScene scene(8);
-  scene.Run(0.05f);
-  EXPECT_EQ(WeatherClock_Disp::Hour, 13);
-  EXPECT_EQ(WeatherClock_Disp::Minute, 45);
-  EXPECT_EQ(scene.weather->day_length, WeatherClock_Disp::kDayLength);
-  EXPECT_EQ(scene.weather->night_length, WeatherClock_Disp::kNightLength);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.saved_hour << ":" << c.saved_minute);
+    SaveManager::m_data = std::make_unique<KorvaneSaveData>();
+    SaveManager::m_data->DayHour = c.saved_hour;
+    SaveManager::m_data->DayMinute = c.saved_minute;
+    ClockScene scene(8);
+    scene.Run(0.05f);
+    EXPECT_EQ(WeatherClock_Disp::Hour, c.hour);
+    EXPECT_EQ(WeatherClock_Disp::Minute, c.minute);
+    EXPECT_EQ(scene.weather->day_length, WeatherClock_Disp::kDayLength);
+    EXPECT_EQ(scene.weather->night_length, WeatherClock_Disp::kNightLength);
+  }
   SaveData::GameMode = 0;
+  SaveManager::m_data.reset();
 }
 
 TEST(ClockDisplay, IconFollowsTheWeatherAndTheCold) {
@@ -137,6 +145,32 @@ TEST(Gate, OpensInTheMorningAndShutsAtNight) {
   scene.Run(11);
   EXPECT_EQ(scene.gate->LeapCount, 0);
   EXPECT_NEAR(scene.leaf->transform().position().x, 0, 1e-4f);
+}
+
+TEST(Gate, ClosingGoesOnPastMidnight) {
+  ClockScene scene(8, 0);
+  scene.Run(11);
+  ASSERT_EQ(scene.gate->LeapCount, 1);
+  scene.weather->SetClock(19, 0);
+  scene.Run(4);
+  scene.weather->SetClock(0, 30);  // the fast night is past midnight before the gate is shut
+  scene.Run(7);
+  EXPECT_EQ(scene.gate->LeapCount, 0);
+  EXPECT_FALSE(scene.gate->CloseFlag) << "ready for the next evening";
+  scene.weather->SetClock(8, 0);
+  scene.Run(0.1f);
+  EXPECT_EQ(scene.gate->TaskIndex, GateScript::Task::Opening);
+}
+
+TEST(Gate, TheLastScenesNightDoesNotKeepItOpenTonight) {
+  WeatherClock_Disp::Hour = 20;  // where a scene played into the night left it
+  ClockScene scene(10);
+  scene.Run(11);
+  EXPECT_EQ(scene.gate->LeapCount, 1);
+  EXPECT_FALSE(scene.gate->CloseFlag);
+  scene.weather->SetClock(19, 0);
+  scene.Run(0.1f);
+  EXPECT_EQ(scene.gate->TaskIndex, GateScript::Task::Closing);
 }
 
 TEST(Gate, ALateStartKeepsItShut) {

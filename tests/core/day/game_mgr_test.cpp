@@ -11,10 +11,11 @@ namespace {
 using testing_scene::GameplayScene;
 using State = GameMgr::State;
 
-const std::vector<std::string> kBellsFrom850 = {
-    "Chaimu Attendance", "Chaimu Lesson1", "Chaimu Break1",     "Chaimu Lesson2", "Chaimu Break2",
-    "Chaimu Lesson3",    "Chaimu Lunch",   "Chaimu Lesson4",    "Chaimu Break4",  "Chaimu Lesson5",
-    "Chaimu HomeRoom",   "Chaimu Club",    "Chaimu ReturnHome", "Chaimu Morning"};
+// Each change logs the phase it leaves: first the hour rule's at 8:49, then the fourteen bells.
+const std::vector<std::string> kChangesFrom849 = {
+    "SetTime=Morning", "SetTime=Morning", "SetTime=Attendance", "SetTime=Lesson1", "SetTime=Break1",
+    "SetTime=Lesson2", "SetTime=Break2",  "SetTime=Lesson3",    "SetTime=Lunch",   "SetTime=Lesson4",
+    "SetTime=Break4",  "SetTime=Lesson5", "SetTime=HomeRoom",   "SetTime=Club",    "SetTime=ReturnHome"};
 
 // Runs from 8:49 until the clock has passed 8:00 of the next day.
 void RunToNextMorning(GameplayScene& scene, float frame) {
@@ -40,7 +41,7 @@ TEST(DayClock, FourteenBellsInOrderEachRungOnce) {
     EditCanvas::bTimeFaster = pace.faster_day;
     scene.game.time().scale = pace.time_scale;
     RunToNextMorning(scene, pace.frame);
-    EXPECT_EQ(GameplayScene::Lines("Chaimu "), kBellsFrom850);
+    EXPECT_EQ(GameplayScene::Lines("SetTime="), kChangesFrom849);
     EXPECT_EQ(GameMgr::state, State::Morning);
     EXPECT_EQ(GameMgr::TaskIndex, GameMgr::kTaskDay);
   }
@@ -60,7 +61,7 @@ TEST(DayClock, StartSetsThePhaseFromTheHourHalfASecondLater) {
     EXPECT_EQ(GameMgr::state, State::Morning) << c.hour;
     scene.Run(0.5f, 0.1f);
     EXPECT_EQ(GameMgr::state, c.phase) << c.hour << ":" << c.minute;
-    EXPECT_TRUE(GameplayScene::Lines("Chaimu").empty()) << "the hour rule rings no bell";
+    EXPECT_EQ(GameplayScene::Lines("SetTime=").size(), 1u) << "the hour rule, and no bell";
   }
   EXPECT_EQ(GameMgr::BellAt(12, 0), std::nullopt);
   EXPECT_EQ(GameMgr::BellAt(16, 0), std::nullopt);
@@ -75,7 +76,8 @@ TEST(DayClock, ANewGameAtSevenFadesTheMusicThenTheEightOClockBellStartsTheMornin
   EXPECT_EQ(scene.music().heard_clip(), "");
   scene.Run(5);
   EXPECT_EQ(GameMgr::state, State::Morning);
-  EXPECT_EQ(GameplayScene::Lines("Chaimu"), std::vector<std::string>{"Chaimu Morning"});
+  EXPECT_EQ(GameplayScene::Lines("SetTime="),
+            (std::vector<std::string>{"SetTime=Morning", "SetTime=Defalut"}));
 }
 
 TEST(DayClock, EachPhaseSetsItsPaceSoundsAndMusic) {

@@ -1,5 +1,6 @@
 #include "core/registry/variable_mgr.h"
 
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,22 @@ TEST(Registry, FillsBeforeAnyOtherCreationStepAndTakesTheStoryRecord) {
   EXPECT_EQ(probe->player_at, engine::Vec3(1, 2, 3));
   EXPECT_EQ(VariableMgr::PlayTime, 10);
   EXPECT_EQ(SaveData::WeponNo, 5);
+}
+
+TEST(Registry, ADamagedStoryRecordStartsThePlayerAsANewGameWould) {
+  StoryScene story;
+  KorvaneSaveData& record = *SaveManager::m_data;
+  record.Rotation = {std::nanf(""), 0, 1, 0};
+  record.WeaponNo = 99;
+  GameplayScene scene;
+  EXPECT_EQ(scene.player().transform().rotation(), new_game::kRotation);
+  EXPECT_EQ(SaveData::WeponNo, 0);
+
+  record.Rotation = {0, 0, 0, 0};
+  record.WeaponNo = -3;
+  GameplayScene again;
+  EXPECT_EQ(again.player().transform().rotation(), new_game::kRotation);
+  EXPECT_EQ(SaveData::WeponNo, 0);
 }
 
 TEST(Registry, LoadsEveryCharacterRecordAndClearsTheirFlags) {

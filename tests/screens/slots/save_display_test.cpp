@@ -21,6 +21,20 @@ TEST_F(SlotScreen, APreviewDueAfterSteppingOnNeverDressesTheEmptySlot) {
   EXPECT_TRUE(Shown(screen->CreateButton));
 }
 
+TEST_F(SlotScreen, AnUnreadableSaveIsSaidToBeSetAsideOnceAndTheSlotOffered) {
+  ASSERT_TRUE(engine::WriteFileReplacing(SaveManager::SlotPath(1), "torn"));
+  Open(1);
+  EXPECT_EQ(TextOf(screen->SaveTimeText), "Damaged save set aside");
+  EXPECT_TRUE(Shown(screen->CreateButton));
+  EXPECT_FALSE(Shown(screen->StartButton));
+  const auto aside = engine::ReadFile(engine::DataPath("data1.sav.bad"));
+  ASSERT_TRUE(aside);
+  EXPECT_EQ(std::string(aside->begin(), aside->end()), "torn");
+  screen->Prev();
+  screen->Next();
+  EXPECT_EQ(TextOf(screen->SaveTimeText), "NO DATA") << "the slot is empty now";
+}
+
 TEST_F(SlotScreen, StartEditAndGenderSwitchFirstTakeTheWaitingPreview) {
   const struct {
     const char* what;
