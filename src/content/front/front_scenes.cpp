@@ -72,12 +72,13 @@ void BuildTitle(engine::Game& game) {
 
   engine::Object& title_object = game.Create("TitleScript");
   auto& title = title_object.AddComponent<TitleScript>();
-  title_object.AddComponent<CaptureAndShareImage>();
+  auto& share = title_object.AddComponent<CaptureAndShareImage>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
   loader.curtain = &LoadingCurtain(game);
   title.loadscene = &loader;
   title.links = PublisherLinks();
+  share.URL = title.links.store_link;
 
   Action(
       canvas, "OnClickStart", "Free play", "自由模式", {{0.5f, 0}, {-170, 116}, {300, 96}},
