@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/front/screen_kit.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
@@ -104,16 +105,17 @@ class ControlsRelay final : public engine::Component {
 
 struct ActionRow {
   const char* control;
-  const char* label;
+  const char* english;
+  const char* chinese;
   engine::Vec2 position;  // from the bottom right corner
   void (TPSPlayer::*action)();
 };
 // The labels name the keys too: this is the desktop's screen.
 constexpr ActionRow kActions[] = {
-    {"OnJump_A", "Jump\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
-    {"OnAttack_B", "B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
-    {"OnCrouch_X", "Crouch\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
-    {"OnAisatsu_Y", "Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
+    {"OnJump_A", "Jump\nSpace", "跳跃\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
+    {"OnAttack_B", "B\nF", "B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
+    {"OnCrouch_X", "Crouch\nC", "蹲下\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
+    {"OnAisatsu_Y", "Y\nE", "Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
 };
 
 void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {
@@ -131,22 +133,25 @@ void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {
   relay.move = &MakeJoystick(canvas, "MoveStick", {{0, 0}, {60, 60}, {220, 220}});
   player.MoveJoystick = relay.move;
   for (const ActionRow& row : kActions) {
-    Button& b = MakeButton(canvas, row.control, row.label, {{1, 0}, row.position, {84, 84}});
-    b.on_click = [p = engine::Ref<TPSPlayer>(&player), action = row.action] {
-      if (p) (p.get()->*action)();
-    };
+    Action(canvas, row.control, row.english, row.chinese, {{1, 0}, row.position, {84, 84}},
+           [p = engine::Ref<TPSPlayer>(&player), action = row.action] {
+             if (p) (p.get()->*action)();
+           });
   }
-  Button& see = MakeButton(canvas, "OnVision", "Vision\nR", {{1, 0}, {-30, 330}, {84, 84}}, palette::kBrick);
+  // Held rather than tapped: the relay reads it every frame.
+  Button& see =
+      Action(canvas, "OnVision", "Vision\nR", "视野\nR", {{1, 0}, {-30, 330}, {84, 84}}, {}, palette::kBrick);
   relay.vision = &see;
-  Button& photo = MakeButton(canvas, "OnShootingMode", "Photo", {{1, 1}, {-30, -30}, {110, 64}});
-  photo.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
-    if (p) p->bCameraFlag ? p->OffShootingMode() : p->OnShootingMode();
-  };
-  Button& share =
-      MakeButton(canvas, "OnClickShare", "Share", {{1, 1}, {-160, -30}, {110, 64}}, palette::kRed);
-  share.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
-    if (p) p->OnClickShare();
-  };
+  Action(canvas, "OnShootingMode", "Photo", "拍照", {{1, 1}, {-30, -30}, {110, 64}},
+         [p = engine::Ref<TPSPlayer>(&player)] {
+           if (p) p->bCameraFlag ? p->OffShootingMode() : p->OnShootingMode();
+         });
+  Button& share = Action(
+      canvas, "OnClickShare", "Share", "分享", {{1, 1}, {-160, -30}, {110, 64}},
+      [p = engine::Ref<TPSPlayer>(&player)] {
+        if (p) p->OnClickShare();
+      },
+      palette::kRed);
   share.object().SetActive(false);
   player.ShareButton = &share.object();
 }
