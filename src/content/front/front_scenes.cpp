@@ -110,6 +110,14 @@ void BuildTitle(engine::Game& game) {
   Action(
       canvas, "OnClickCamera", "Photo", "拍照", {{0, 1}, {90, -60}, {140, 72}},
       [&title] { title.OnClickCamera(); }, ui::palette::kNavy);
+  // The activity's own pages: the maker's other games, and an advertisement offered once.
+  Action(
+      canvas, "MoreGame", "More games", "更多游戏", {{0, 1}, {90, -142}, {140, 64}},
+      [&title] { title.MoreGame(); }, ui::palette::kSand);
+  title.AdButton = &Action(
+                        canvas, "OnClickAd", "Ad", "广告", {{0, 1}, {90, -216}, {140, 64}},
+                        [&title] { title.OnClickAd(); }, ui::palette::kSand)
+                        .object();
   // A link the publisher left empty has no button.
   const struct {
     const std::string& link;
