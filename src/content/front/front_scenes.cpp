@@ -50,7 +50,7 @@ void BuildLogo(engine::Game& game) {
   engine::Object& music = game.Create("BgmManager");
   // The clip panel is for tuning the music; players never see it.
   AddMusicPlayer(music, game.Get<engine::audio::AudioSystem>()).DebugMode = false;
-  game.Create("AdMob").AddComponent<AdmobController>();
+  game.Create("AdMob").AddComponent<AdmobController>().video_channel = PublisherLinks().video_channel_link;
 
   engine::Object& canvas = ui::MakeCanvas(game, "Logo");
   ui::MakePanel(canvas, "Sky", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, ui::palette::kSky);
