@@ -156,8 +156,8 @@ void BuildSlots(engine::Game& game) {
   Action(
       names, "InputNameOK", "OK", "确定", {{0.5f, 0}, {130, 50}, {200, 72}}, [&s] { s.InputNameOK(); }, kRed);
 
-  // Over the figures, clear of the summary and the buttons at the sides.
-  engine::Object& info = Panel(canvas, "InfoTextList", {{0.5f, 0.5f}, {60, -45}, {420, 430}});
+  // Over the figures, clear of the summary and of the start and delete buttons.
+  engine::Object& info = Panel(canvas, "InfoTextList", {{0.5f, 0.5f}, {40, -45}, {400, 430}});
   s.InfoTextList = &info;
   s.GenderText =
       &ui::MakeLabel(info, "GenderText", "", {{0, 1}, {20, -24}, {300, 44}}, 28, ui::palette::kNavy);
@@ -168,7 +168,7 @@ void BuildSlots(engine::Game& game) {
                                   &s.ScienceText, &s.TriviaText};
   for (int i = 0; i < 14; ++i) {
     ui::Text& t = ui::MakeLabel(info, "Info", "",
-                                {{0, 1}, {i < 7 ? 24.0f : 220.0f, -90.0f - (i % 7) * 48}, {190, 44}}, 22);
+                                {{0, 1}, {i < 7 ? 24.0f : 205.0f, -90.0f - (i % 7) * 48}, {185, 44}}, 22);
     t.horizontal = ui::HorizontalAlign::Left;
     *rows[i] = &t;
   }
