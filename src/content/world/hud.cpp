@@ -125,7 +125,9 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
 
   engine::Object& hud = ui::MakeCanvas(game, "CanvasScript", 20);
   auto& menu = hud.AddComponent<EditCanvas>();
-  hud.AddComponent<CaptureAndShareImage>().URL = PublisherLinks().store_link;
+  // Pictures go out with the store page.
+  const std::string store_link = PublisherLinks().store_link;
+  hud.AddComponent<CaptureAndShareImage>().URL = store_link;
   menu.Noticeui = &notice;
   menu.UICanvasObj = touch_controls;
   menu.GameOverCanvasObj = game_over;
@@ -133,7 +135,10 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
   if (engine::Object* camera = game.FindWithTag("MainCamera"))
     menu.CameraScript = camera->GetComponent<engine::render::Camera>();
   if (engine::Object* player = game.FindWithTag("Player"))
-    if (auto* tps = player->GetComponent<TPSPlayer>()) menu.m_CameraMode = tps->m_CameraMode;
+    if (auto* tps = player->GetComponent<TPSPlayer>()) {
+      menu.m_CameraMode = tps->m_CameraMode;
+      tps->store_link = store_link;
+    }
 
   EditCanvas* m = &menu;
   // The HUD's buttons keep to the top edge: the middle of the screen stays free.
