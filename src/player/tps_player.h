@@ -140,6 +140,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // Moves the vehicle the player sits in, or the player, at once.
   void SetPosition(engine::Vec3 position);
   void SetPosition(engine::Vec3 position, engine::Quat rotation);
+  // To warp spot `no` of the spot lists; seated, the vehicle lands 2 above it.
+  void Warp(int no);
 
   // The four action buttons.
   void OnJump_A();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "characters/position_mgr.h"
 #include "characters/student/girl_ai.h"
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr float kShareButtonDelay = 0.2f;
 constexpr const char* kShareText = " #Wendaloo ";
 constexpr float kPoseLookDistance = 5;
+constexpr float kWarpVehicleLift = 2;
 
 }  // namespace
 
@@ -83,4 +85,13 @@ void TPSPlayer::OnVision() {
 
 void TPSPlayer::OffVision() {
   if (vision) vision->OffVision();
+}
+
+void TPSPlayer::Warp(int no) {
+  if (IsPush()) OnRelease();
+  const PositionMgr* spots = VariableMgr::posmgr.get();
+  const engine::Object* spot = spots ? spots->WarpObj(no) : nullptr;
+  if (!spot) return;
+  const engine::Vec3 lift = IsCar() ? kWarpVehicleLift * transform().up() : engine::Vec3(0);
+  SetPosition(spot->transform().position() + lift, spot->transform().rotation());
 }

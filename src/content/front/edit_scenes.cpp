@@ -50,19 +50,19 @@ const List kLists[] = {
 engine::Object& VideoDialog(engine::Object& canvas, CharacterSelect& screen, const char* name, Wardrobe kind,
                             int gender, int count) {
   ui::Image& dim = ui::MakePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0, 0, 0, 0.45f});
-  ui::Image& card = Card(dim.object(), "Card", {{0.5f, 0.5f}, {0, 0}, {620, 420}});
+  ui::Image& card = Card(dim.object(), "Card", {{0.5f, 0.5f}, {0, 0}, {620, 460}});
   auto& video = dim.object().AddComponent<CanvasVideo>();
   for (int n = 0; n < count; ++n) {
     ui::Image& preview = Picture(card.object(), "Preview", icons::WardrobeItem(kind, gender, n),
-                                 {{0.5f, 1}, {0, -110}, {160, 160}});
+                                 {{0.5f, 1}, {0, -40}, {160, 160}});
     video.HairList.emplace_back(&preview.object());
   }
   TwoLanguageLabel(card.object(), "Ask", "Watch a short video to unlock this for good?",
-                   "看一段短视频，永久解锁它？", {{0.5f, 0.5f}, {0, -50}, {560, 70}}, 28);
+                   "看一段短视频，永久解锁它？", {{0.5f, 0.5f}, {0, 0}, {560, 70}}, 28);
   Action(
-      card.object(), "StartVideo", "Watch", "观看", {{0.5f, 0}, {-130, 70}, {220, 80}},
+      card.object(), "StartVideo", "Watch", "观看", {{0.5f, 0}, {-130, 50}, {220, 80}},
       [&screen] { screen.StartVideo(); }, ui::palette::kRed);
-  Action(card.object(), "ExitVideoCanvas", "Not now", "以后再说", {{0.5f, 0}, {130, 70}, {220, 80}},
+  Action(card.object(), "ExitVideoCanvas", "Not now", "以后再说", {{0.5f, 0}, {130, 50}, {220, 80}},
          [&screen] { screen.ExitVideoCanvas(); });
   dim.object().SetActive(false);
   return dim.object();

@@ -50,7 +50,7 @@ void BuildLogo(engine::Game& game) {
   engine::Object& music = game.Create("BgmManager");
   // The clip panel is for tuning the music; players never see it.
   AddMusicPlayer(music, game.Get<engine::audio::AudioSystem>()).DebugMode = false;
-  game.Create("AdMob").AddComponent<AdmobController>();
+  game.Create("AdMob").AddComponent<AdmobController>().video_channel = PublisherLinks().video_channel_link;
 
   engine::Object& canvas = ui::MakeCanvas(game, "Logo");
   ui::MakePanel(canvas, "Sky", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, ui::palette::kSky);
@@ -72,12 +72,13 @@ void BuildTitle(engine::Game& game) {
 
   engine::Object& title_object = game.Create("TitleScript");
   auto& title = title_object.AddComponent<TitleScript>();
-  title_object.AddComponent<CaptureAndShareImage>();
+  auto& share = title_object.AddComponent<CaptureAndShareImage>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
   loader.curtain = &LoadingCurtain(game);
   title.loadscene = &loader;
   title.links = PublisherLinks();
+  share.URL = title.links.store_link;
 
   Action(
       canvas, "OnClickStart", "Free play", "自由模式", {{0.5f, 0}, {-170, 116}, {300, 96}},
@@ -109,6 +110,14 @@ void BuildTitle(engine::Game& game) {
   Action(
       canvas, "OnClickCamera", "Photo", "拍照", {{0, 1}, {90, -60}, {140, 72}},
       [&title] { title.OnClickCamera(); }, ui::palette::kNavy);
+  // The activity's own pages: the maker's other games, and an advertisement offered once.
+  Action(
+      canvas, "MoreGame", "More games", "更多游戏", {{0, 1}, {90, -142}, {140, 64}},
+      [&title] { title.MoreGame(); }, ui::palette::kSand);
+  title.AdButton = &Action(
+                        canvas, "OnClickAd", "Ad", "广告", {{0, 1}, {90, -216}, {140, 64}},
+                        [&title] { title.OnClickAd(); }, ui::palette::kSand)
+                        .object();
   // A link the publisher left empty has no button.
   const struct {
     const std::string& link;

@@ -112,7 +112,7 @@ void BuildIntroduction(engine::Game& game) {
     const char* label;
     engine::Vec2 at;  // on the pad's picture, 0..1 with y down
   };
-  const Mark marks[] = {{"L  Shift", {0.24f, 0.25f}}, {"R  Q", {0.76f, 0.25f}}, {"Y  E", {0.87f, 0.42f}},
+  const Mark marks[] = {{"L  Shift", {0.24f, 0.25f}}, {"R  R", {0.76f, 0.25f}}, {"Y  E", {0.87f, 0.42f}},
                         {"X  C", {0.60f, 0.52f}},     {"B  F", {0.92f, 0.52f}}, {"A  Space", {0.76f, 0.69f}},
                         {"WASD", {0.24f, 0.65f}}};
   for (const Mark& m : marks) {

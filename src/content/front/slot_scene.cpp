@@ -132,10 +132,10 @@ void BuildSlots(engine::Game& game) {
     Action(uniforms, next, ">", ">", {{0.5f, 0.5f}, {x + 60, -75}, {72, 64}},
            [&s, g] { g == 0 ? s.OnClickFemaleUniformMove(true) : s.OnClickMaleUniformMove(true); });
   }
-  Action(uniforms, "OnClickUniformToBack", "Back", "返回", {{0.5f, 0}, {-130, 50}, {200, 72}},
+  Action(uniforms, "OnClickUniformToBack", "Back", "返回", {{0.5f, 0}, {-130, 24}, {200, 72}},
          [&s] { s.OnClickUniformToBack(); });
   Action(
-      uniforms, "OnClickUniform", "OK", "确定", {{0.5f, 0}, {130, 50}, {200, 72}},
+      uniforms, "OnClickUniform", "OK", "确定", {{0.5f, 0}, {130, 24}, {200, 72}},
       [&s] { s.OnClickUniform(); }, kRed);
 
   engine::Object& names = Panel(canvas, "NameButton", {{0.5f, 0.5f}, {0, -60}, {640, 420}});
@@ -151,13 +151,13 @@ void BuildSlots(engine::Game& game) {
     (g == 0 ? s.inputField_Female : s.inputField_Male) = &field;
   }
   s.inputField_Female->on_end_edit = [&s](const std::string&) { s.InputNameExitFemale(); };
-  Action(names, "OnClickInputNameToBack", "Back", "返回", {{0.5f, 0}, {-130, 50}, {200, 72}},
+  Action(names, "OnClickInputNameToBack", "Back", "返回", {{0.5f, 0}, {-130, 24}, {200, 72}},
          [&s] { s.OnClickInputNameToBack(); });
   Action(
-      names, "InputNameOK", "OK", "确定", {{0.5f, 0}, {130, 50}, {200, 72}}, [&s] { s.InputNameOK(); }, kRed);
+      names, "InputNameOK", "OK", "确定", {{0.5f, 0}, {130, 24}, {200, 72}}, [&s] { s.InputNameOK(); }, kRed);
 
-  // Over the figures, clear of the summary and the buttons at the sides.
-  engine::Object& info = Panel(canvas, "InfoTextList", {{0.5f, 0.5f}, {60, -45}, {420, 430}});
+  // Over the figures, clear of the summary and of the start and delete buttons.
+  engine::Object& info = Panel(canvas, "InfoTextList", {{0.5f, 0.5f}, {40, -45}, {400, 430}});
   s.InfoTextList = &info;
   s.GenderText =
       &ui::MakeLabel(info, "GenderText", "", {{0, 1}, {20, -24}, {300, 44}}, 28, ui::palette::kNavy);
@@ -168,7 +168,7 @@ void BuildSlots(engine::Game& game) {
                                   &s.ScienceText, &s.TriviaText};
   for (int i = 0; i < 14; ++i) {
     ui::Text& t = ui::MakeLabel(info, "Info", "",
-                                {{0, 1}, {i < 7 ? 24.0f : 220.0f, -90.0f - (i % 7) * 48}, {190, 44}}, 22);
+                                {{0, 1}, {i < 7 ? 24.0f : 205.0f, -90.0f - (i % 7) * 48}, {185, 44}}, 22);
     t.horizontal = ui::HorizontalAlign::Left;
     *rows[i] = &t;
   }

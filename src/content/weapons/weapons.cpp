@@ -263,11 +263,12 @@ void WeaponButton(engine::Game& game, TPSPlayer& player) {
   Object* canvas = game.Find("Canvas_Controls");
   if (!canvas) return;
   using namespace engine::ui;
-  Button& button = MakeButton(*canvas, "OnButtonWepon", Say("Item\nG", "道具\nG"),
-                              {{1, 0}, {-200, 330}, {84, 84}}, palette::kBrick);
-  button.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
-    if (p) p->OnButtonWepon();
-  };
+  Action(
+      *canvas, "OnButtonWepon", "Item\nG", "道具\nG", {{1, 0}, {-200, 330}, {84, 84}},
+      [p = engine::Ref<TPSPlayer>(&player)] {
+        if (p) p->OnButtonWepon();
+      },
+      palette::kBrick);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/front/menu_scenes.h"
 #include "content/front/screen_kit.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game.h"
@@ -125,16 +126,20 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
 
   engine::Object& hud = ui::MakeCanvas(game, "CanvasScript", 20);
   auto& menu = hud.AddComponent<EditCanvas>();
-  hud.AddComponent<CaptureAndShareImage>();
+  // Pictures go out with the store page.
+  const std::string store_link = PublisherLinks().store_link;
+  hud.AddComponent<CaptureAndShareImage>().URL = store_link;
   menu.Noticeui = &notice;
   menu.UICanvasObj = touch_controls;
   menu.GameOverCanvasObj = game_over;
   menu.PhoneCanvasPrefub = Phone();
-  menu.warp_spots = {{-65, 1, -18}, {-52.15f, 0.68f, 8.28f}, {-42, 0.68f, 46}};
   if (engine::Object* camera = game.FindWithTag("MainCamera"))
     menu.CameraScript = camera->GetComponent<engine::render::Camera>();
   if (engine::Object* player = game.FindWithTag("Player"))
-    if (auto* tps = player->GetComponent<TPSPlayer>()) menu.m_CameraMode = tps->m_CameraMode;
+    if (auto* tps = player->GetComponent<TPSPlayer>()) {
+      menu.m_CameraMode = tps->m_CameraMode;
+      tps->store_link = store_link;
+    }
 
   EditCanvas* m = &menu;
   // The HUD's buttons keep to the top edge: the middle of the screen stays free.
@@ -208,7 +213,7 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
   heading("Options", "选项", 282);
   int i = 0;
   for (const auto& t : toggles) {
-    const float tx = -440 + static_cast<float>(i % 4) * 290, ty = 236 - static_cast<float>(i / 4) * 68;
+    const float tx = -440 + static_cast<float>(i % 4) * 290, ty = 226 - static_cast<float>(i / 4) * 68;
     ui::Toggle& toggle =
         ui::MakeToggle(settings, t.control, Say(t.english, t.chinese), {{0.5f, 0.5f}, {tx, ty}, {270, 60}});
     toggle.on_changed = [m, op = t.op](bool) { (m->*op)(); };
@@ -234,24 +239,38 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
                  {"OnButtonTime17", "17:00", "17:00", [m] { m->OnButtonTime17(); }},
                  {"OnButtonTimeAdd", "+1 h", "+1 时", [m] { m->OnButtonTimeAdd(); }},
                  {"OnButtonTimeSub", "-1 h", "-1 时", [m] { m->OnButtonTimeSub(); }},
-                 {"OnWarp(0)", "Start", "起点", [m] { m->OnWarp(0); }},
-                 {"OnWarp(1)", "Yard", "操场", [m] { m->OnWarp(1); }},
-                 {"OnWarp(2)", "Street", "街道", [m] { m->OnWarp(2); }},
-                 {"OnButtonAddObject", "Throw", "扔东西", [m] { m->OnButtonAddObject(); }},
-                 {"OnPushShare", "Share", "分享", [m] { m->OnPushShare(); }}};
+                 // The town's warp spots, in their order.
+                 {"OnWarp(0)", "Yard", "操场", [m] { m->OnWarp(0); }},
+                 {"OnWarp(1)", "Classes", "教室", [m] { m->OnWarp(1); }},
+                 {"OnWarp(2)", "Roof", "屋顶", [m] { m->OnWarp(2); }},
+                 {"OnWarp(3)", "Pool", "泳池", [m] { m->OnWarp(3); }},
+                 {"OnWarp(4)", "Gym", "体育馆", [m] { m->OnWarp(4); }},
+                 {"OnWarp(5)", "Street", "街道", [m] { m->OnWarp(5); }},
+                 {"OnWarp(6)", "Home", "家", [m] { m->OnWarp(6); }}};
+  // The throw, the share and the close sit on the card's top edge.
+  const struct {
+    const char* control;
+    const char* english;
+    const char* chinese;
+    float x;
+    std::function<void()> op;
+    engine::Vec4 colour;
+  } corner[] = {
+      {"OnButtonAddObject", "Throw", "扔东西", 200, [m] { m->OnButtonAddObject(); }, ui::palette::kNavy},
+      {"OnPushShare", "Share", "分享", 340, [m] { m->OnPushShare(); }, ui::palette::kNavy},
+      {"OnEditClose", "Close", "关闭", 480, [m] { m->OnEditClose(); }, ui::palette::kBrick}};
   constexpr float kRowY[] = {-2, -116, -230};
   heading("Looks", "外观", kRowY[0] + 50);
   heading("Weather and time", "天气与时间", kRowY[1] + 50);
-  heading("Places and more", "地点与其他", kRowY[2] + 50);
+  heading("Places", "地点", kRowY[2] + 50);
   i = 0;
   for (const auto& b : buttons) {
     const float bx = -480 + static_cast<float>(i % 7) * 160, by = kRowY[i / 7];
     Action(settings, b.control, b.english, b.chinese, {{0.5f, 0.5f}, {bx, by}, {150, 64}}, b.op);
     ++i;
   }
-  Action(
-      settings, "OnEditClose", "Close", "关闭", {{0.5f, 0.5f}, {480, kRowY[2]}, {150, 64}},
-      [m] { m->OnEditClose(); }, ui::palette::kBrick);
+  for (const auto& b : corner)
+    Action(settings, b.control, b.english, b.chinese, {{0.5f, 0.5f}, {b.x, 282}, {130, 50}}, b.op, b.colour);
   settings.SetActive(false);
   menu.EditCanvasObj = &settings;
 }

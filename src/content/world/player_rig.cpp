@@ -114,7 +114,7 @@ struct ActionRow {
 constexpr ActionRow kActions[] = {
     {"OnJump_A", "Jump\nSpace", "跳跃\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
     {"OnAttack_B", "B\nF", "B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
-    {"OnCrouch_X", "Crouch\nC", "蹲伏\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
+    {"OnCrouch_X", "Crouch\nC", "蹲下\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
     {"OnAisatsu_Y", "Y\nE", "Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
 };
 
@@ -133,24 +133,25 @@ void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {
   relay.move = &MakeJoystick(canvas, "MoveStick", {{0, 0}, {60, 60}, {220, 220}});
   player.MoveJoystick = relay.move;
   for (const ActionRow& row : kActions) {
-    Button& b =
-        MakeButton(canvas, row.control, Say(row.english, row.chinese), {{1, 0}, row.position, {84, 84}});
-    b.on_click = [p = engine::Ref<TPSPlayer>(&player), action = row.action] {
-      if (p) (p.get()->*action)();
-    };
+    Action(canvas, row.control, row.english, row.chinese, {{1, 0}, row.position, {84, 84}},
+           [p = engine::Ref<TPSPlayer>(&player), action = row.action] {
+             if (p) (p.get()->*action)();
+           });
   }
-  Button& see = MakeButton(canvas, "OnVision", Say("Vision\nR", "视野\nR"), {{1, 0}, {-30, 330}, {84, 84}},
-                           palette::kBrick);
+  // Held rather than tapped: the relay reads it every frame.
+  Button& see =
+      Action(canvas, "OnVision", "Vision\nR", "视野\nR", {{1, 0}, {-30, 330}, {84, 84}}, {}, palette::kBrick);
   relay.vision = &see;
-  Button& photo = MakeButton(canvas, "OnShootingMode", Say("Photo", "拍照"), {{1, 1}, {-30, -30}, {110, 64}});
-  photo.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
-    if (p) p->bCameraFlag ? p->OffShootingMode() : p->OnShootingMode();
-  };
-  Button& share = MakeButton(canvas, "OnClickShare", Say("Share", "分享"), {{1, 1}, {-160, -30}, {110, 64}},
-                             palette::kRed);
-  share.on_click = [p = engine::Ref<TPSPlayer>(&player)] {
-    if (p) p->OnClickShare();
-  };
+  Action(canvas, "OnShootingMode", "Photo", "拍照", {{1, 1}, {-30, -30}, {110, 64}},
+         [p = engine::Ref<TPSPlayer>(&player)] {
+           if (p) p->bCameraFlag ? p->OffShootingMode() : p->OnShootingMode();
+         });
+  Button& share = Action(
+      canvas, "OnClickShare", "Share", "分享", {{1, 1}, {-160, -30}, {110, 64}},
+      [p = engine::Ref<TPSPlayer>(&player)] {
+        if (p) p->OnClickShare();
+      },
+      palette::kRed);
   share.object().SetActive(false);
   player.ShareButton = &share.object();
 }

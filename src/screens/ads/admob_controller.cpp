@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/platform/log.h"
+#include "engine/platform/open_url.h"
 #include "engine/scene/game.h"
 
 namespace {
@@ -92,8 +93,7 @@ bool AdmobController::OnRewarded() {
 
 void AdmobController::OnYoutube() {
   bRewardEnd = true;
-  // The publisher's channel page is a publisher setting, empty as shipped:
-  // there is nothing to open until the settings name one.
+  if (!video_channel.empty()) engine::OpenUrl(video_channel);
 }
 
 void AdmobController::onAppLovinEventReceived(std::string_view ev) {

@@ -23,6 +23,7 @@ class AdmobController final : public engine::Component {
   bool bInterstitial = false;
   float InterstitialTimer = 4;
   bool bLoadReward = false;
+  std::string video_channel;  // the publisher's video channel page; none when empty
 
   // The interstitial gate; `flag` adds a bonus to the timer first.
   void OnInterstitial(bool flag);

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/desktop_host.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -123,11 +124,18 @@ void Countdowncontrol::confirmbuttonCallBack() {
 void Countdowncontrol::getDrop() {
   if (!AwardMgr::Instance) return;
   carindex = game().random().Range(0, kItemKinds);
-  engine::Object* camera = game().FindWithTag("MainCamera");
-  const engine::Vec3 from = camera ? camera->transform().position() : transform().position();
+  engine::Object* eye = game().FindWithTag("MainCamera");
+  const engine::Vec3 from = eye ? eye->transform().position() : transform().position();
   engine::Object* item = AwardMgr::Instance->Add(carindex, from, engine::kIdentity);
-  // The screen's middle lies straight along the camera's view.
-  const engine::Vec3 along = camera ? camera->transform().forward() : engine::kForward;
+  // Thrown through the middle of the screen, its halves taken in whole pixels.
+  engine::Vec3 along = eye ? eye->transform().forward() : engine::kForward;
+  if (auto* camera = eye ? eye->GetComponent<engine::render::Camera>() : nullptr) {
+    const engine::Vec2 pixels = camera->pixel_size();
+    along = camera
+                ->ScreenPointToRay(static_cast<float>(static_cast<int>(pixels.x) / 2),
+                                   static_cast<float>(static_cast<int>(pixels.y) / 2))
+                .direction;
+  }
   if (item)
     if (auto* body = item->GetComponent<engine::RigidBody>())
       body->SetVelocity(engine::Normalized(along) * kThrowSpeed);

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kHairColours = 15;
-constexpr int kFaces = 14;
 constexpr float kFar = 240;
 
 // The near view, layer by layer.
@@ -134,29 +132,17 @@ void EditCanvas::ChangeBodyAccessory() {
   MenuSe(game(), kSeSelect);
 }
 
+// The player's own changes: they also play the sound and ask for the advertisement.
 void EditCanvas::ChangeHairColor() {
-  int& colour = IsMale() ? SaveData::HairColorNo_Male : SaveData::HairColorNo_Female;
-  colour = (colour + 1) % kHairColours;
-  if (PlayerModel* model = Model()) model->SetHairColor(colour);
-  MenuSe(game(), kSeSelect);
+  if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->ChangeHairColor();
 }
 
 void EditCanvas::ChangeFace() {
-  int& face = IsMale() ? SaveData::FaceNo_Male : SaveData::FaceNo_Female;
-  face = (face + 1) % kFaces;
-  if (PlayerModel* model = Model()) model->SetFace(face);
-  MenuSe(game(), kSeSelect);
+  if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->ChangeFace();
 }
 
 void EditCanvas::ChangeCostume() {
-  int& costume = IsMale() ? SaveData::CostumeNo_Male : SaveData::CostumeNo_Female;
-  costume = (costume + 1) % (IsMale() ? Define::COSTUME_MALE_NUM : Define::COSTUME_FEMALE_NUM);
-  TPSPlayer* player = VariableMgr::PlayerScript.get();
-  if (PlayerModel* model = Model(); model && player) {
-    model->Create(player->object(), SaveData::GenderNo, costume);
-    player->RefreshComponent();
-  }
-  MenuSe(game(), kSeSelect);
+  if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->ChangeDress();
 }
 
 // ---- toggles

@@ -1,6 +1,7 @@
 #include "screens/talk/button_hints.h"
 
 #include "core/language/language_manager.h"
+#include "core/props/incinerator.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
@@ -105,7 +106,7 @@ HintState HintState::Of(const TPSPlayer& p) {
   s.sit_spot = p.bSitF;
   s.hair_spot = p.HairChangeF;
   s.bed = p.bBedF;
-  s.incinerator = p.IncineratorF;
+  s.incinerator = p.IncineratorF && p.incinerator && p.incinerator->task() == Incinerator::Task::Idle;
   s.photo = p.bCameraFlag;
   s.weapon = p.WeponNo;
   s.holding = p.IsPush();

@@ -65,11 +65,23 @@ class ButtonHint : public engine::Component {
 };
 
 class HintText final : public ButtonHint {
+ public:
+  void SetYButtonTextString(const std::string& text, int no) { Request(text, no); }
+
+ private:
   const HintRow* Pick(const HintState& s) const override { return YHint(s); }
 };
 class HintTextB final : public ButtonHint {
+ public:
+  void SetBButtonTextString(const std::string& text, int no) { Request(text, no); }
+
+ private:
   const HintRow* Pick(const HintState& s) const override { return BHint(s); }
 };
 class HintTextXButton final : public ButtonHint {
+ public:
+  void SetXButtonTextString(const std::string& text, int no) { Request(text, no); }
+
+ private:
   const HintRow* Pick(const HintState& s) const override { return XHint(s); }
 };

@@ -4,6 +4,7 @@
 
 #include "../../core/gameplay_scene.h"
 #include "core/language/language_manager.h"
+#include "core/props/incinerator.h"
 #include "engine/ui/text.h"
 #include "screens/talk/button_hints.h"
 #include "screens/talk/talk_ui.h"
@@ -104,4 +105,16 @@ TEST(ButtonHints, AHintChangesOnlyOnceTheStateHasHeld) {
   scene.game.Frame(1 / 60.f);
   EXPECT_FALSE(scene.shown.active_self());
   EXPECT_EQ(scene.label->text, "");
+}
+
+// The fire hint offers only what Y can do: an incinerator already burning takes no more.
+TEST(ButtonHints, TheFireHintWaitsForAnIdleIncinerator) {
+  HintScene scene;
+  auto& incinerator = scene.game.Create("Incinerator").AddComponent<Incinerator>();
+  TPSPlayer& player = scene.player();
+  player.incinerator = &incinerator;
+  player.IncineratorF = true;
+  EXPECT_EQ(Shown(YHint(HintState::Of(player))), "(△) Fire");
+  incinerator.TaskIndex = static_cast<int>(Incinerator::Task::Burning);
+  EXPECT_EQ(Shown(YHint(HintState::Of(player))), "");
 }
