@@ -11,10 +11,10 @@
 namespace props {
 
 bool EraseCorpse(engine::Collider& part) {
-  // A look part hangs somewhere under its ragdoll's root.
-  DollObj* doll = part.object().GetComponentInParent<DollObj>();
-  if (!doll) return false;
-  doll->KillObj();
+  // Each look part knows the corpse it belongs to and hands the disposal on.
+  auto* look = part.object().GetComponent<Shitai>();
+  if (!look || !look->dollobj) return false;
+  look->OnKillObj();
   return true;
 }
 

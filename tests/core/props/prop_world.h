@@ -78,14 +78,15 @@ class PropWorld : public ::testing::Test {
     o.AddComponent<engine::RigidBody>().SetKinematic(true);
     return o;
   }
-  // A corpse: its root, and a look part under it tagged "LookShitai".
+  // A corpse: its root, and a look part under it tagged "LookShitai" that points back to it.
   engine::Object& Corpse(engine::Object*& part, engine::Vec3 at = kAway) {
     engine::Object& root = game().Create("doll");
     root.SetTag("doll");
     root.transform().SetPosition(at);
-    root.AddComponent<DollObj>();
+    auto& doll = root.AddComponent<DollObj>();
     part = &game().Create("Spine", &root);
     part->SetTag("LookShitai");
+    part->AddComponent<Shitai>().dollobj = &doll;
     part->AddComponent<engine::BoxCollider>().size = {0.3f, 0.3f, 0.3f};
     part->AddComponent<engine::RigidBody>().SetKinematic(true);
     return root;
