@@ -3,11 +3,52 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "driver.h"
 #include "engine/platform/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Scripts that include scripts that include scripts stop here, so that a loop
+// is an error and not a hang.
+constexpr int kIncludeDepth = 8;
+
+// Carries out the lines of one script. `include FILE` carries out FILE's lines
+// in its place, FILE named from the including script's folder; a failure in it
+// names its own file and line.
+void RunLines(playtest::Driver& driver, std::istream& in, const fs::path& folder, int depth) {
+  std::string line;
+  for (int number = 1; !driver.game_quit() && std::getline(in, line); ++number) {
+    const auto command = playtest::ParseLine(line, number);
+    if (!command) continue;
+    try {
+      if (command->verb != "include") {
+        driver.Run(*command);
+        continue;
+      }
+      if (command->args.size() != 1) throw std::runtime_error("include FILE");
+      if (depth >= kIncludeDepth) throw std::runtime_error("scripts include each other too deep");
+      const fs::path path = folder / command->args[0];
+      std::ifstream included(path);
+      if (!included) throw std::runtime_error("cannot read " + path.string());
+      try {
+        RunLines(driver, included, path.parent_path(), depth + 1);
+      } catch (const std::exception& e) {
+        throw std::runtime_error(fmt::format("in {}: {}", path.filename().string(), e.what()));
+      }
+    } catch (const std::exception& e) {
+      throw std::runtime_error(fmt::format("line {}: {}: {}", number, line, e.what()));
+    }
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Drives the game through a script, without a window."};
@@ -55,23 +96,13 @@ int main(int argc, char** argv) {
     }
   }
   std::istream& in = script == "-" ? std::cin : file;
+  const fs::path folder = script == "-" ? fs::current_path() : fs::path(script).parent_path();
 
   int status = 0;
   try {
     app::Session session(options);
     playtest::Driver driver(session, fps, std::cout);
-    std::string line;
-    for (int number = 1; !driver.game_quit() && std::getline(in, line); ++number) {
-      const auto command = playtest::ParseLine(line, number);
-      if (!command) continue;
-      try {
-        driver.Run(*command);
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "playtest: line %d: %s: %s\n", number, line.c_str(), e.what());
-        status = 1;
-        break;
-      }
-    }
+    RunLines(driver, in, folder, 0);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "playtest: %s\n", e.what());
     status = 1;

@@ -3,7 +3,6 @@
 #include "characters/ai/ai_engine.h"
 #include "characters/ai/anim_params.h"
 #include "characters/position_mgr.h"
-#include "characters/senior/senpai_animator.h"
 #include "core/clock/weather_clock_disp.h"
 #include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
@@ -53,12 +52,13 @@ void SenpaiAI::BuildBody() {
   const int costume = boy ? SaveData::CostumeNo_Male : SaveData::CostumeNo_Female;
   engine::Object& body = m_PlayerModel->Create(object(), boy ? kBoy : kGirl, costume);
   // The figure comes with the player's controller; the senior moves by its own.
+  const auto& controller = boy ? animboy : animgirl;
   if (engine::Animator* stock = m_PlayerModel->GetAnimator()) {
     const float height = stock->skeleton().height();
     game().Destroy(*stock);
-    anim = &body.AddComponent<engine::Animator>(SenpaiController(), height);
+    anim = &body.AddComponent<engine::Animator>(controller, height);
   } else {
-    anim = &body.AddComponent<engine::Animator>(SenpaiController());
+    anim = &body.AddComponent<engine::Animator>(controller);
   }
   body.AddComponent<EventsToOwner>();
   if (aiEngine) aiEngine->anim = anim;

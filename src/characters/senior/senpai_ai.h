@@ -4,15 +4,18 @@
 // school's entrance, the rooftop, the bicycle shed) and answers the player's
 // talk: it follows, stops, says goodbye or gives a peck on the cheek.
 
+#include <memory>
 #include <string_view>
 
 #include "characters/human_ai.h"
+#include "characters/senior/senpai_animator.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
 class Animator;
+class AnimatorController;
 class CapsuleCollider;
 class NavMeshAgent;
 class Transform;
@@ -41,6 +44,9 @@ class SenpaiAI final : public engine::Component {
   // AisatsuNo of the senior's gestures.
   static constexpr int kGestureBye = 1, kGestureFollow = 2, kGestureKiss = 3;
 
+  // The controllers of a boy senior and of a girl senior.
+  std::shared_ptr<const engine::AnimatorController> animboy = SenpaiController();
+  std::shared_ptr<const engine::AnimatorController> animgirl = SenpaiController();
   engine::Ref<engine::Object> TransHead;
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::NavMeshAgent> nav;

@@ -57,10 +57,13 @@ engine::render::MeshHandle PistolMesh() {
   return mesh;
 }
 
-// The pistol, held forward out of the fist.
+// The pistol, its barrel out of the fist along the arm: down at the side,
+// and at whom the officer aims once the arm is raised. The barrel is the
+// pistol's forward, which the shot leaves along.
 Object& Pistol(Object& hand) {
   Object& pistol = hand.game().Create("Pistol", &hand);
   pistol.transform().SetLocalPosition({0, -0.06f, 0.03f});
+  pistol.transform().SetLocalEuler({90, 0, 0});
   pistol.AddComponent<engine::render::MeshRenderer>(PistolMesh(), wardrobe::FigureMaterial());
   return pistol;
 }

@@ -11,9 +11,9 @@
 namespace props {
 
 bool EraseCorpse(engine::Collider& part) {
-  // Every look part of a corpse carries the corpse's handle.
-  Shitai* look = part.object().GetComponent<Shitai>();
-  if (!look) return false;
+  // Each look part knows the corpse it belongs to and hands the disposal on.
+  auto* look = part.object().GetComponent<Shitai>();
+  if (!look || !look->dollobj) return false;
   look->OnKillObj();
   return true;
 }

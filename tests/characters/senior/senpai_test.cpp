@@ -3,6 +3,8 @@
 #include "../../core/gameplay_scene.h"
 #include "characters/ai/ai_engine.h"
 #include "core/clock/weather_clock_disp.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/controller.h"
 #include "player/body/player_model.h"
 
 namespace {
@@ -95,12 +97,17 @@ TEST(Senior, IsOfTheOtherGenderInThatGendersCostume) {
     testing_scene::GameplayScene scene;
     engine::Object& o = scene.game.Create("Senpai");
     auto& model = o.AddComponent<PlayerModel>();
-    o.AddComponent<SenpaiAI>();
+    auto& senior = o.AddComponent<SenpaiAI>();
+    // Two controllers told apart, so that the one of the senior's gender shows.
+    senior.animboy = std::make_shared<engine::AnimatorController>(*SenpaiController());
+    senior.animgirl = std::make_shared<engine::AnimatorController>(*SenpaiController());
     scene.Run(0.05f);
     ASSERT_TRUE(model.body());
     const std::string expected =
         c.boy_senior ? "Boy" + std::to_string(c.boy_costume) : "Girl" + std::to_string(c.girl_costume);
     EXPECT_EQ(model.body()->name(), expected + "(Clone)");
+    ASSERT_TRUE(senior.anim);
+    EXPECT_EQ(&senior.anim->controller(), (c.boy_senior ? senior.animboy : senior.animgirl).get());
   }
   SaveData::GenderNo = 0;
   SaveData::CostumeNo_Male = SaveData::CostumeNo_Female = 2;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "../police/police_fixture.h"
+#include "characters/ai/ai_engine.h"
 #include "characters/anim/npc_animator.h"
 #include "characters/body/hand_items.h"
 #include "characters/body/npc_model.h"
@@ -124,6 +125,35 @@ TEST(TeacherReactions, ThePhoneClipReportsTheTeachersPlaceAndSlotAsTheCallIsMade
   EXPECT_FALSE(teacher.m_Weapon->WeaponObj) << "put away";
   scene.Run(2.5f);
   EXPECT_NE(teacher.state, static_cast<int>(Teacher::Phone)) << "the call is over after 10 s";
+}
+
+TEST(TeacherReactions, AThreatSeenWhileBusyLocksWithoutAFightAndAFightOutlastsTheWeapon) {
+  TeacherScene scene;
+  ASSERT_TRUE(scene.teacher);
+  SenseiAI& teacher = *scene.teacher;
+  scene.Face(6);
+  scene.Run(0.1f);
+  GameMgr::state = GameMgr::State::Lesson1;
+  ASSERT_TRUE(teacher.State_Talk());
+  scene.player().WeponNo = 3;
+  scene.Run(2);
+  EXPECT_TRUE(teacher.IsLook()) << "locked, so no more talk";
+  EXPECT_EQ(teacher.state, static_cast<int>(Teacher::Talk)) << "no fight and no timetable while busy";
+
+  ASSERT_TRUE(teacher.State_ToOhayou());
+  scene.Run(4.1f);
+  EXPECT_EQ(teacher.state, static_cast<int>(Teacher::Fight)) << "the greeting's end frees it to fight";
+  EXPECT_EQ(teacher.aiEngine->GetNode(), AIEngine::Node::Chase);
+
+  scene.player().WeponNo = 0;
+  scene.Run(0.5f);
+  EXPECT_EQ(teacher.state, static_cast<int>(Teacher::Fight)) << "an empty hand does not end a fight";
+  EXPECT_TRUE(scene.Officers().empty());
+
+  scene.PlacePlayer({0, 0, 70});
+  scene.Run(2 / 60.f);
+  EXPECT_EQ(teacher.state, static_cast<int>(Teacher::Phone)) << "escaped beyond 64";
+  EXPECT_FALSE(teacher.IsLook());
 }
 
 TEST(TeacherReactions, TouchingACorpsePhonesUnlessAnOfficerIsOutForTheTeacher) {

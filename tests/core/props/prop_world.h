@@ -78,8 +78,7 @@ class PropWorld : public ::testing::Test {
     o.AddComponent<engine::RigidBody>().SetKinematic(true);
     return o;
   }
-  // A corpse: its root, and a look part under it tagged "LookShitai" that
-  // carries the corpse's handle.
+  // A corpse: its root, and a look part under it tagged "LookShitai" that points back to it.
   engine::Object& Corpse(engine::Object*& part, engine::Vec3 at = kAway) {
     engine::Object& root = game().Create("doll");
     root.SetTag("doll");
