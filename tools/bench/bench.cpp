@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   setenv("LP_NUM_THREADS", "8", 0);
 
   bool all_met = true;
-  const char* const kLine = "{:<34} {:>7} {:>8} {:>6} {:>7} {:>7} {:>6} {:>9} {:>6} {:>9}  {}\n";
+  const char* const kLine = "{:<50} {:>7} {:>8} {:>6} {:>7} {:>7} {:>6} {:>9} {:>6} {:>9}  {}\n";
   fmt::print(fmt::runtime(kLine), "row", "frames", "mean ms", "x real", "p99 ms", "max ms", "calls",
              "triangles", "rss MB", "beyond ms", "goals");
   for (const std::string& script : scripts) {
