@@ -1,5 +1,8 @@
 #include "characters/human_ai.h"
 
+#include <algorithm>
+
+#include "characters/corpses/doll_obj.h"
 #include "characters/people.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/physics/physics_world.h"
@@ -10,8 +13,22 @@
 
 namespace {
 
+// A corpse's look parts lie within this of its root, however the body fell.
+constexpr float kCorpseReach = 2.5f;
+
 engine::PhysicsWorld* Physics(const engine::Transform& t) {
   return t.object().game().Get<engine::PhysicsWorld>();
+}
+
+// Whether a ray of `length` from `from` passes within reach of any corpse: only
+// then can it strike one's look parts.
+bool PassesACorpse(engine::Vec3 from, engine::Vec3 direction, float length) {
+  return std::ranges::any_of(DollObj::Lying(), [&](const engine::Ref<DollObj>& corpse) {
+    if (!corpse) return false;
+    const engine::Vec3 root = corpse->transform().position();
+    const float along = std::clamp(glm::dot(root - from, direction), 0.0f, length);
+    return engine::Distance(from + direction * along, root) <= kCorpseReach;
+  });
 }
 
 }  // namespace
@@ -50,7 +67,8 @@ bool HumanAI::IsLockShitai(const engine::Transform& HeadT, float EyeDistance) {
   const engine::Vec3 ahead = HeadT.forward() - kSweepDown * HeadT.up();
   const engine::Vec3 side = bLookFlag ? -HeadT.right() : HeadT.right();
   const engine::Vec3 direction = engine::Normalized(engine::Lerp(ahead, side, LookCount));
-  if (!physics) return false;
+  // Most of the crowd looks nowhere near a corpse: no ray for them.
+  if (!physics || !PassesACorpse(from, direction, EyeDistance)) return false;
   const auto hit = physics->Raycast(from, direction, EyeDistance,
                                     engine::LayerMask::FromBits(VariableMgr::LayerMaskShitai));
   if (!hit || !hit->object || hit->object->tag() != "LookShitai") return false;

@@ -2,7 +2,7 @@
 // What a person sees: the player, within a distance and 45 degrees of the
 // head's forward, and corpses, by a ray that sweeps left and right. The corpse
 // count is kept for the whole class, so the sweep costs nothing while there are
-// none, which is most of the time.
+// none, and a ray is cast only when it passes near one.
 
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"

@@ -1,10 +1,14 @@
 // A start that cannot go on ends with one line that says why, and a status
-// that is not success; nothing crashes and nothing opens.
+// that is not success; nothing crashes and nothing opens. A missing device the
+// game can do without is said once, and play goes on.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_entry.h"
+#include "app/session.h"
+#include "engine/platform/log.h"
+#include "engine/scene/game.h"
 
 namespace {
 
@@ -30,6 +37,32 @@ Start StartGame(std::vector<std::string> args) {
   start.status = app::Main(static_cast<int>(args.size()), argv.data());
   start.said = testing::internal::GetCapturedStderr();
   return start;
+}
+
+// Sets an environment variable for as long as it lives, then puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* was = std::getenv(name)) kept_ = was;
+    setenv(name, value, 1);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable() { kept_ ? setenv(name_, kept_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> kept_;
+};
+
+app::SessionOptions HiddenSession() {
+  app::SessionOptions options;
+  options.hidden = true;
+  options.host = app::HostKind::None;
+  options.data_dir =
+      std::filesystem::temp_directory_path() / ("wendaloo-devices-" + std::to_string(getpid()));
+  options.first_scene = "title";
+  return options;
 }
 
 int Lines(const std::string& text) {
@@ -97,6 +130,36 @@ TEST(BadStart, NoDisplayIsOneLineOfTheGamesOwn) {
   for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
   EXPECT_EQ(start.status, 3);
   EXPECT_EQ(start.said, "wendaloo: there is no display to open the game's window on.\n");
+}
+
+TEST(BadStart, AGraphicsLibraryWithoutOpenGlEs3IsNamedBeforePlay) {
+  // Mesa then offers OpenGL ES 2 at most, as an old phone or driver would.
+  const ScopedVariable old_gl("MESA_GLES_VERSION_OVERRIDE", "2.0");
+  const app::SessionOptions options = HiddenSession();
+  try {
+    app::Session session(options);
+    std::filesystem::remove_all(options.data_dir);
+    GTEST_SKIP() << "this graphics library ignores the version override";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("no OpenGL ES 3"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove_all(options.data_dir);
+}
+
+TEST(BadStart, WithoutASoundDeviceTheGameSaysSoOnceAndPlaysOn) {
+  const ScopedVariable no_drivers("ALSOFT_DRIVERS", "");  // the sound library may try none
+  const std::string said = "No sound device: the game plays on in silence";
+  engine::ClearRecentLogLines();
+  const app::SessionOptions options = HiddenSession();
+  {
+    app::Session session(options);
+    session.game().LoadScene("world");
+    for (int i = 0; i < 60; ++i) session.Frame(1.0f / 30);
+    EXPECT_EQ(session.game().active_scene(), "world");
+    const auto& lines = engine::RecentLogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), said), 1);
+  }
+  std::filesystem::remove_all(options.data_dir);
 }
 
 }  // namespace

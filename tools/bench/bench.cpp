@@ -8,6 +8,9 @@
 // Rows between `# sum: NAME | GOALS` and `# sum end` also add up into one row
 // of their own: frames weighted means, the worst of the counts, and the p99 of
 // all their frames from the measures' frame-time buckets.
+//
+// Besides what a measure prints, each row has `x_real`: how many times faster
+// than real time its frames ran (the frame's own time over the mean).
 #include <unistd.h>
 
 #include <cmath>
@@ -143,6 +146,7 @@ void AddUp(std::vector<Row>& rows) {
     for (size_t i = 0; i < buckets.size() && i < total["histogram"].size(); ++i)
       total["histogram"][i] = total["histogram"][i].get<double>() + buckets[i].get<double>();
     total["histogram_ms"] = row.result.value("histogram_ms", 0.0);
+    total["frame_ms"] = row.result.value("frame_ms", 0.0);
   }
   // The p99 of all the frames added up: the upper edge of the bucket that holds it.
   for (Row& row : rows) {
@@ -157,6 +161,11 @@ void AddUp(std::vector<Row>& rows) {
         break;
       }
     }
+  }
+  for (Row& row : rows) {
+    nlohmann::json& r = row.result;
+    if (r.is_object() && r.value("mean_ms", 0.0) > 0)
+      r["x_real"] = r.value("frame_ms", 0.0) / r["mean_ms"].get<double>();
   }
 }
 
@@ -185,8 +194,9 @@ int main(int argc, char** argv) {
   setenv("LP_NUM_THREADS", "8", 0);
 
   bool all_met = true;
-  fmt::print("{:<34} {:>7} {:>8} {:>7} {:>7} {:>6} {:>9} {:>6}  {}\n", "row", "frames", "mean ms", "p99 ms",
-             "max ms", "calls", "triangles", "rss MB", "goals");
+  const char* const kLine = "{:<50} {:>7} {:>8} {:>6} {:>7} {:>7} {:>6} {:>9} {:>6} {:>9}  {}\n";
+  fmt::print(fmt::runtime(kLine), "row", "frames", "mean ms", "x real", "p99 ms", "max ms", "calls",
+             "triangles", "rss MB", "beyond ms", "goals");
   for (const std::string& script : scripts) {
     Plan plan;
     try {
@@ -211,10 +221,10 @@ int main(int argc, char** argv) {
         verdict += fmt::format("{}{} {} {:g}{}", verdict.empty() ? "" : ", ", g.key, g.op, g.limit,
                                met ? "" : " MISSED");
       }
-      fmt::print("{:<34} {:>7} {:>8} {:>7} {:>7} {:>6} {:>9} {:>6}  {}\n",
-                 (row.is_sum ? "= " : "  ") + row.name, Cell(r, "frames", 0), Cell(r, "mean_ms", 3),
-                 Cell(r, "p99_ms", 2), Cell(r, "max_ms", 2), Cell(r, "draw_calls", 0),
-                 Cell(r, "triangles", 0), Cell(r, "rss_mb", 0), verdict);
+      fmt::print(fmt::runtime(kLine), (row.is_sum ? "= " : "  ") + row.name, Cell(r, "frames", 0),
+                 Cell(r, "mean_ms", 3), Cell(r, "x_real", 1), Cell(r, "p99_ms", 2), Cell(r, "max_ms", 2),
+                 Cell(r, "draw_calls", 0), Cell(r, "triangles", 0), Cell(r, "rss_mb", 0),
+                 Cell(r, "beyond_ms", 0), verdict);
     }
     if (failed) {
       fmt::print("  the script failed; its log is above\n");

@@ -104,15 +104,18 @@ long ResidentMegabytes() {
 
 }  // namespace
 
-Driver::Driver(app::Session& session, int fps, std::ostream& out)
-    : session_(session), frame_(1.0f / static_cast<float>(fps)), out_(out) {
+Driver::Driver(app::Session& session, int fps, std::ostream& out, double startup_ms)
+    : session_(session), frame_(1.0f / static_cast<float>(fps)), out_(out), startup_ms_(startup_ms) {
   // Pixels are drawn only when something asks for them.
   session_.render().SetDrawing(false);
 }
 
 bool Driver::game_quit() const { return session_.quit_requested(); }
 
-void Driver::Step() { session_.Frame(frame_); }
+void Driver::Step() {
+  session_.Frame(frame_);
+  ++frames_run_;
+}
 
 void Driver::Frames(float seconds) {
   const int count = static_cast<int>(std::lround(seconds / frame_));
@@ -306,22 +309,17 @@ void Driver::Run(const Command& c) {
                                                                  : engine::ShadowQuality::Medium;
     }
   } else if (v == "distances") {
-    // distances low|medium|high: the near view's cull distance of every layer at that graphics level.
-    static constexpr std::array<float, 32> kNearView = {48, 48, 48, 48,  48, 48, 48,  48, 96, 96, 48,
-                                                        48, 80, 80, 240, 64, 32, 240, 32, 48, 18, 32,
-                                                        24, 64, 48, 12,  24, 24, 18,  16, 16, 240};
-    const std::string& level = Need(c, 1).args[0];
-    if (level != "low" && level != "medium" && level != "high")
-      throw std::runtime_error("distances low|medium|high");
+    // distances low|medium|high: the near view's cull distance of every layer, and the bias of the
+    // detail levels, as the graphics setting at that level gives them.
+    static const std::map<std::string, int> kLevels = {{"low", 0}, {"medium", 1}, {"high", 2}};
+    const auto level = kLevels.find(Need(c, 1).args[0]);
+    if (level == kLevels.end()) throw std::runtime_error("distances low|medium|high");
     auto* camera = session_.game().FindWithTag("MainCamera");
     auto* view = camera ? camera->GetComponent<engine::render::Camera>() : nullptr;
     if (!view) throw std::runtime_error("no main camera");
-    for (size_t i = 0; i < kNearView.size(); ++i) {
-      float d = kNearView[i];
-      if (level == "high") d = i == 29 ? 24 : d * 2;
-      if (level == "low") d = i == 29 ? 8 : d * 0.8f;
-      view->layer_cull_distances[i] = d;
-    }
+    const RenderQuality quality = EditCanvas::QualityFor(false, level->second);
+    view->layer_cull_distances = quality.cull_distances;
+    engine::render::DetailLevels::distance_bias = quality.lod_bias;
   } else if (v == "scene") {
     if (!session_.game().HasScene(Need(c, 1).args[0])) throw std::runtime_error("no scene " + c.args[0]);
     session_.game().LoadScene(c.args[0]);
@@ -565,7 +563,9 @@ void Driver::Measure(float seconds, bool draw, const Command* until) {
   using Clock = std::chrono::steady_clock;
   auto& render = session_.render();
   render.SetDrawing(draw);
+  const bool from_start = frames_run_ == 0;
   std::vector<double> times;
+  std::vector<std::string> scenes;  // the scene each frame began in
   int worst_calls = 0;
   long long worst_triangles = 0;
   for (float t = 0; until || t < seconds; t += frame_) {
@@ -576,6 +576,7 @@ void Driver::Measure(float seconds, bool draw, const Command* until) {
       render.SetDrawing(false);
       throw std::runtime_error(fmt::format("not within {} s", seconds));
     }
+    scenes.push_back(session_.game().active_scene());
     const auto start = Clock::now();
     Step();
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -583,7 +584,10 @@ void Driver::Measure(float seconds, bool draw, const Command* until) {
     worst_triangles = std::max(worst_triangles, render.stats().triangles);
   }
   render.SetDrawing(false);
+  const double frame_ms = frame_ * 1000.0;
+  constexpr double kLongestStepMs = engine::Time::kMaxDelta * 1000.0;
   nlohmann::json result = {{"frames", times.size()},
+                           {"frame_ms", frame_ms},
                            {"draw_calls", worst_calls},
                            {"triangles", worst_triangles},
                            {"rss_mb", ResidentMegabytes()}};
@@ -601,6 +605,20 @@ void Driver::Measure(float seconds, bool draw, const Command* until) {
     result["mean_ms"] = sum / static_cast<double>(times.size());
     result["p99_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     result["max_ms"] = sorted.back();
+    // How long the player waits beyond fades and holds, which last their time whatever a
+    // frame costs: the stalls. A frame is a stall by what it takes beyond both its time and
+    // its scene's typical frame; a steady slow frame is not, since the game's clock then takes
+    // bigger steps, up to their cap. From the start, getting the session going counts too.
+    std::map<std::string, std::vector<double>> by_scene;
+    for (size_t i = 0; i < times.size(); ++i) by_scene[scenes[i]].push_back(times[i]);
+    std::map<std::string, double> steady;
+    for (auto& [scene, frames] : by_scene) {
+      std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+      steady[scene] = std::clamp(frames[frames.size() / 2], frame_ms, kLongestStepMs);
+    }
+    double beyond = from_start ? startup_ms_ : 0;
+    for (size_t i = 0; i < times.size(); ++i) beyond += std::max(0.0, times[i] - steady[scenes[i]]);
+    result["beyond_ms"] = beyond;
   }
   for (const auto& [key, value] : result.items()) measured_[key] = value;
   result["histogram"] = histogram;

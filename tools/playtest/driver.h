@@ -16,7 +16,9 @@ namespace playtest {
 
 class Driver {
  public:
-  Driver(app::Session& session, int fps, std::ostream& out);
+  // `startup_ms` is how long the program took to get the session going, which a
+  // measure of the very first frames adds to the wait it reports.
+  Driver(app::Session& session, int fps, std::ostream& out, double startup_ms = 0);
 
   // Carries out one command; throws std::runtime_error with the reason when it fails.
   void Run(const Command& command);
@@ -53,6 +55,8 @@ class Driver {
   float frame_;
   std::ostream& out_;
   nlohmann::json measured_;  // the last `measure` and `scene` timings, for `expect`
+  double startup_ms_;
+  long long frames_run_ = 0;
 };
 
 }  // namespace playtest

@@ -1,4 +1,5 @@
 // build/playtest [--data-dir DIR] [--seed N] [--fps N] [--size WxH] [--host desktop|none] SCRIPT
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,7 @@ void RunLines(playtest::Driver& driver, std::istream& in, const fs::path& folder
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   CLI::App cli{"Drives the game through a script, without a window."};
   std::string data_dir, size = "1280x720", host = "desktop", script;
   uint64_t seed = 1;
@@ -101,7 +103,9 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     app::Session session(options);
-    playtest::Driver driver(session, fps, std::cout);
+    const double startup_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    playtest::Driver driver(session, fps, std::cout, startup_ms);
     RunLines(driver, in, folder, 0);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "playtest: %s\n", e.what());

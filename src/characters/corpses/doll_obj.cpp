@@ -36,6 +36,7 @@ bool DollObj::Placement(int slot, engine::Vec3& at, engine::Quat& turn) {
 void DollObj::OnStart() {
   HumanAI::AddDeadCount();
   counted_ = true;
+  lying_.emplace_back(this);
   if (auto* first = object().GetComponentInChildren<engine::RigidBody>();
       first && &first->object() != &object()) {
     body_ = &first->object();
@@ -43,6 +44,11 @@ void DollObj::OnStart() {
     body_turn_ = glm::inverse(transform().rotation()) * t.rotation();
     body_offset_ = transform().InverseTransformPoint(t.position());
   }
+}
+
+void DollObj::OnDestroy() {
+  std::erase_if(lying_,
+                [this](const engine::Ref<DollObj>& corpse) { return !corpse || corpse.get() == this; });
 }
 
 void DollObj::SetDollNo(int n, int meganeno, int hatno, int bodyno, int hairno, int haircolor, int faceno) {

@@ -4,6 +4,8 @@
 // sight finds. It counts itself among the corpses while it exists; a resting
 // corpse turns its bodies kinematic until the player's reach touches it.
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
@@ -20,6 +22,8 @@ class DollObj final : public engine::Component {
   float DragCount = 0;  // seconds since the grab joint last held it
 
   int GetNo() const { return No; }
+  // Every corpse from its start until it goes: what sight's rays are tested against.
+  static const std::vector<engine::Ref<DollObj>>& Lying() { return lying_; }
   // Where a corpse of `slot` that the scene places at `at`, `turn` lies: in
   // story play not at all once the record erased it, and where the record
   // saved it, if it did (a new record's start spots are no saved pose).
@@ -39,11 +43,14 @@ class DollObj final : public engine::Component {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
   void OnFrame(float dt) override { DragCount += dt; }
   void OnPhysicsStep(float dt) override;
   void SetBodiesKinematic(bool kinematic);
   // Keeps the root on the body, so that the save finds the corpse where it lies.
   void FollowBody();
+
+  static inline std::vector<engine::Ref<DollObj>> lying_;
 
   bool killed_ = false;
   bool counted_ = false;

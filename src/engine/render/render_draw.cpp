@@ -74,7 +74,7 @@ void RenderSystem::Draw(Game& game) {
     drawables.push_back({r, model, r->BoundingSphere(model)});
   }
   DrawShadows(game, drawables);
-  gpu.frame_target.Ensure(size, false);
+  gpu.frame_target.Ensure(size, true);  // with depth, for a camera that draws straight into it
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.frame_target.framebuffer);
   glViewport(0, 0, size.x, size.y);
   glClearColor(0, 0, 0, 1);
@@ -106,11 +106,18 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
                               const std::vector<Drawable>& drawables) {
   Gpu& gpu = *gpu_;
   const glm::ivec2 size = resolution();
-  RenderTarget& target = gpu.camera_targets[index];
+  const Vec4 clear = camera.clear_colour;
+  std::vector<ImageEffect*> effects;
+  for (ImageEffect* effect : camera.object().GetComponents<ImageEffect>())
+    if (effect->enabled() && effect->material && effect->material->source().kind == ShaderKind::Screen)
+      effects.push_back(effect);
+  // The first camera that covers the frame and changes nothing afterwards draws straight into
+  // it: laying its picture over the black beneath would cost a pass over every pixel for nothing.
+  const bool straight = index == 0 && clear.a >= 1 && effects.empty();
+  RenderTarget& target = straight ? gpu.frame_target : gpu.camera_targets[index];
   target.Ensure(size, true);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(0, 0, size.x, size.y);
-  const Vec4 clear = camera.clear_colour;
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -131,6 +138,10 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
     (r->see_through > 0 ? faded : solid)
         .push_back({r, d.model, Distance(Vec3(d.sphere), view.camera_position)});
   }
+  // Solids near to far, so that what they hide fails the depth test before it is shaded: on a
+  // phone's GPU and on a software renderer alike, the pixels shaded are most of a frame's cost.
+  std::stable_sort(solid.begin(), solid.end(),
+                   [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::sort(faded.begin(), faded.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
   glEnable(GL_DEPTH_TEST);
@@ -171,11 +182,12 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
       if (material) draw(item, *material, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
-
-  // Image effects pass the picture back and forth between two targets.
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+  if (straight) return;
+
+  // Image effects pass the picture back and forth between two targets.
   glBindVertexArray(gpu.empty_vertex_array);
   RenderTarget* from = &target;
   RenderTarget* to = &gpu.effect_target;
@@ -192,9 +204,7 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
     ++stats_.triangles;
     return true;
   };
-  for (ImageEffect* effect : camera.object().GetComponents<ImageEffect>()) {
-    if (!effect->enabled() || !effect->material || effect->material->source().kind != ShaderKind::Screen)
-      continue;
+  for (ImageEffect* effect : effects) {
     to->Ensure(size, to == &target);
     glBindFramebuffer(GL_FRAMEBUFFER, to->framebuffer);
     glViewport(0, 0, size.x, size.y);

@@ -107,7 +107,8 @@ void main() {
   float facing = dot(normalize(v_normal), -u_sun_direction);
   // Two tones: lit and shaded meet in a narrow band, never a gradient.
   float lit = smoothstep(u_threshold - u_softness, u_threshold + u_softness, facing);
-  lit = min(lit, Sunlit(v_world));
+  // A face turned from the sun is shaded already: it needs no look at the shadow picture.
+  if (lit > 0.0) lit = min(lit, Sunlit(v_world));
   vec3 colour = base.rgb * mix(u_shade.rgb * u_ambient, u_sun_colour, lit);
   if (u_fog != 0) colour = ApplyFog(colour, v_world);
   o_colour = vec4(colour, base.a * u_opacity);

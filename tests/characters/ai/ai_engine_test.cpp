@@ -2,10 +2,14 @@
 
 #include "../../engine/navigation/nav_fixture.h"
 #include "characters/ai/ai_engine.h"
+#include "characters/corpses/doll_obj.h"
 #include "characters/human_ai.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/base_clips.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/transform.h"
 
 namespace {
@@ -155,6 +159,40 @@ TEST(HumanAI, TheCorpseSweepWaitsForACorpseAndTheCountNeverGoesBelowZero) {
   HumanAI::AddDeadCount();
   EXPECT_FALSE(ai.IsLockShitai(head.transform(), 16));
   EXPECT_GT(ai.LookCount, 0);
+  HumanAI::ResetDeadCount();
+}
+
+// The sweep strikes a corpse's look part lying across it, even one a body's
+// length from the corpse's root, and passes one that lies off to the side.
+TEST(HumanAI, TheSweepSeesACorpseAcrossItAndNotOneAside) {
+  const struct {
+    Vec3 root, part;  // the corpse's root, and its look part's place under it
+    bool seen;
+  } cases[] = {
+      {{0, 0.2f, 8}, {0, 0, 0}, true},
+      {{2, 0.2f, 8}, {-2, 0, 0}, true},
+      {{10, 0.2f, 8}, {0, 0, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.root.x);
+    HumanAI::ResetDeadCount();
+    engine::Game game;
+    game.AddSystem(std::make_unique<engine::PhysicsWorld>());
+    engine::Object& head = game.Create("Head");
+    head.transform().SetPosition({0, 1.5f, 0});
+    engine::Object& corpse = game.Create("Corpse");
+    corpse.transform().SetPosition(c.root);
+    corpse.AddComponent<DollObj>();
+    engine::Object& part = game.Create("Look", &corpse);
+    part.transform().SetLocalPosition(c.part);
+    part.SetTag("LookShitai");
+    part.SetLayer(engine::Layers::kCorpseLook);
+    part.AddComponent<engine::BoxCollider>().size = {3, 3, 1};
+    game.Frame(0.02f);
+    HumanAI ai;
+    EXPECT_EQ(ai.IsLockShitai(head.transform(), 16), c.seen);
+    if (c.seen) EXPECT_NEAR(ai.ShitaiPos.z, 7.5f, 0.1f);
+  }
   HumanAI::ResetDeadCount();
 }
 

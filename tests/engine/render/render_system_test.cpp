@@ -21,8 +21,8 @@ TEST_F(RenderTest, RedBoxFillsTheMiddleAndTheClearColourTheEdges) {
   for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
     EXPECT_TRUE(Near(shot->Pixel(x, y), kSky)) << x << ", " << y;
   EXPECT_GE(render.stats().draw_calls, 1);
-  // The box, its shadow, and laying the camera's picture over the frame.
-  EXPECT_EQ(render.stats().triangles, 12 + 12 + 1);
+  // The box and its shadow: a lone camera that covers the frame draws straight into it.
+  EXPECT_EQ(render.stats().triangles, 12 + 12);
 }
 
 TEST_F(RenderTest, CaptureIsUprightAndLeftHanded) {
