@@ -286,6 +286,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
 
   void PollGamePad(engine::input::Input& input);
   void SlidePanel(float dt);
+  // The held body's hanging point follows the right hand through a throw.
+  void FollowThrow();
   // The walk, jump and gravity of one physics step.
   void Move(float dt);
   engine::Vec3 Sweep(engine::Vec3 from, engine::Vec3 delta);
@@ -309,4 +311,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // How far below its capsule the body is drawn after a stair or a kerb, at
   // the last two steps: it eases up instead of jumping.
   float step_offset_from_ = 0, step_offset_ = 0;
+  // How far a swimmer's body is drawn below the height it swims at, so that it
+  // lies in the water rather than on it, at the last two steps.
+  float sink_from_ = 0, sink_ = 0;
 };

@@ -33,6 +33,10 @@ constexpr float kRadToDeg = 57.29578f;
 // body is drawn easing up to it rather than jumping.
 constexpr float kStepRise = 0.04f, kMaxStepRise = 0.6f;
 constexpr float kStepEasePerStep = 0.6f;  // of the offset left after each step
+// A swimmer keeps the height it came in at, level with the ground; its body,
+// face down, is drawn this far lower, settling in over a few steps.
+constexpr float kSwimSink = 0.85f;
+constexpr float kSinkPerStep = 0.08f;  // of the way left to go
 
 // What a walking capsule is stopped by: every solid thing but the look shapes.
 const engine::LayerMask kWalkMask = ~(engine::LayerMask::Of(engine::Layers::kPlayerLook) |
@@ -143,13 +147,17 @@ void TPSPlayer::Move(float dt) {
     transform().SetRotation(engine::Slerp(transform().rotation(), look, std::min(rotateSpeed * dt, 1.f)));
   }
 
-  if (bGround && m_jump <= 0 && GroundRay(p, kSnapRaise, kSnapLength, ground)) p.y = ground;
+  // A swimmer is held at the height it swims at: the snap would pull it down
+  // the basin's steps onto the pool's bottom.
+  if (bGround && m_jump <= 0 && !bPoolF && GroundRay(p, kSnapRaise, kSnapLength, ground)) p.y = ground;
   if (p.y < kFallOutHeight) {
     m_gravity = 0;
     Warp(kFallOutReturn, transform().rotation());
     return;
   }
   transform().SetPosition(p);
+  sink_ += ((bPoolF && !bGround ? kSwimSink : 0) - sink_) * kSinkPerStep;
+  if (sink_ < 1e-3f) sink_ = 0;
   step_offset_ *= kStepEasePerStep;
   if (step_offset_ < 1e-3f) step_offset_ = 0;
   const float climbed = p.y - start_height;

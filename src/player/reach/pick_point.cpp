@@ -1,6 +1,7 @@
 #include "player/reach/pick_point.h"
 
 #include "characters/corpses/doll_obj.h"
+#include "core/props/spot_props.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/weather/weather_system.h"
 #include "player/reach/reach_tags.h"
+#include "player/talk/player_talk.h"
 #include "player/tps_player.h"
 #include "player/weapons/item_wepon.h"
 #include "screens/award/countdown_control.h"
@@ -69,8 +71,8 @@ void PickPoint::Inside(engine::Collider& other) {
   } else if (tag == reach::kPushable && !heldObj) {
     GrabPushable(other);
   }
-  // A talk partner in reach takes the spots over; the talk sensor says so here
-  // once people can be talked to.
+  // A talk partner in reach takes the spots over.
+  if (player->playerTalk && player->playerTalk->IsTalk()) return;
   Spot(*player, other);
 }
 
@@ -81,7 +83,7 @@ void PickPoint::Spot(TPSPlayer& player, engine::Collider& other) {
     if (player.anim) player.anim->SetBool("bPool", true);
     player.bPoolF = true;
   } else if (tag == reach::kLocation) {
-    // The area markers' numbers come with the props.
+    if (const auto* area = o.GetComponent<Location>()) player.LocationNo = area->GetNo();
   } else if (tag == reach::kVehicle) {
     // Parked side by side, the reach touches the neighbour too: the vehicle
     // boarded is the one whose boarding volume the player stands in.
