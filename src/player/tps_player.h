@@ -49,6 +49,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   static constexpr engine::Vec3 kStartPoint{-65, 1, -18};
   static constexpr engine::Vec3 kFallOutReturn{-52.15f, 0.68f, 8.28f};
   static constexpr float kFallOutHeight = -100;
+  // The side panel's rest place, off the left edge; it slides in to x = 0.
+  static constexpr engine::Vec3 kSidePanelStart{-1050, 0, 0};
   // Where the player stands in each pose: the capsule's centre and height.
   enum class Pose { Standing = 0, Crouching = 1, Tall = 2 };
 
@@ -66,7 +68,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // ---- state other parts read and write
   int currentint = 0;  // side panel: 0 still, 1 sliding in, 2 sliding out
   float scale = 0;
-  engine::Vec3 startPos{-1050, 0, 0};
+  engine::Vec3 startPos = kSidePanelStart;
   engine::Vec3 moveDistance{0};
   float NoPickCount = 0;
   int WeponNo = 0;
