@@ -76,6 +76,8 @@ void TPSPlayer::RefreshComponent() {
   if (m_OrbitCom) {
     m_OrbitCom->FollowBehind = false;
     m_OrbitCom->FollowRotationOffset = 0;
+    // A gun's pick-up cut short by a new body leaves the stick to the camera again.
+    m_OrbitCom->Smoothing = false;
   }
   ShitaiLookF = IncineratorF = bDashF = bCameraFlag = bBloodF = false;
   DokidokiF = PickFlag = bVehicleF = bPoolF = bSitF = bBedF = false;

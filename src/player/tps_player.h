@@ -197,7 +197,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void AnimBed_End();
   void AnimDash_Start();
   void AnimDash_End() { bDashF = false; }
-  void AnimPickUp_Start() { StateWalk = 2; }
+  void AnimPickUp_Start();
   void AnimPickUp_End();
   void AnimNageru_Start();
   void AnimNageru_End();
