@@ -5,6 +5,7 @@
 // and may be replaced at any moment by a look change, so no body part is kept
 // across one: RefreshComponent binds them again.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -294,6 +295,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void Move(float dt);
   engine::Vec3 Sweep(engine::Vec3 from, engine::Vec3 delta);
   bool GroundRay(engine::Vec3 position, float raise, float length, float& height) const;
+  // The surface height of the water the position is in, if any.
+  std::optional<float> WaterSurface(engine::Vec3 position) const;
   bool IsCrouching() const { return animstate.IsName("Base Layer.crouch"); }
   void RememberPose();
   void Warp(engine::Vec3 position, engine::Quat rotation);
