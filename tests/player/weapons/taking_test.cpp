@@ -71,7 +71,7 @@ TEST_F(Taking, DroppingTheGunOrTheBicycleUndoesWhatTakingItChanged) {
 }
 
 TEST_F(Taking, TakingTheGunTheCameraEasesRoundBehindTheStickWaitingAndThenFollows) {
-  orbit->Smoothing = false;  // as the game's camera has it
+  orbit->Smoothing = false;                                      // as the game's camera has it
   player->transform().SetRotation(engine::FromEuler(0, 90, 0));  // facing +X, the back to the world's left
   player->pickpont->SetPickUpNo(kBat);
   player->AnimPickUp_Start();
