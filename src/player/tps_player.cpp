@@ -19,6 +19,8 @@
 #include "player/looks.h"
 #include "player/player_foot.h"
 #include "player/reach/pick_point.h"
+#include "player/weapons/player_weapon.h"
+#include "screens/edit_canvas.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ void TPSPlayer::OnStart() {
   Warp(kStartPoint, transform().rotation());
   if (cameraObject)
     if (auto* orbit = cameraObject->GetComponent<OrbitCam>()) orbit->ForceFollowBehind();
+  SetOutLine(EditCanvas::bOutline);
 }
 
 void TPSPlayer::RefreshComponent() {
@@ -73,6 +76,8 @@ void TPSPlayer::RefreshComponent() {
   if (m_OrbitCom) {
     m_OrbitCom->FollowBehind = false;
     m_OrbitCom->FollowRotationOffset = 0;
+    // A gun's pick-up cut short by a new body leaves the stick to the camera again.
+    m_OrbitCom->Smoothing = false;
   }
   ShitaiLookF = IncineratorF = bDashF = bCameraFlag = bBloodF = false;
   DokidokiF = PickFlag = bVehicleF = bPoolF = bSitF = bBedF = false;
@@ -84,9 +89,16 @@ void TPSPlayer::RefreshComponent() {
   if (m_PlayerModel) PositionHead = HeadOf(*m_PlayerModel);
   // Search the body just built: the one it replaces is still a child until
   // the frame ends.
+  const engine::Animator* replaced = anim.get();
+  const bool seated = replaced && replaced->GetBool("bSit"), lying = replaced && replaced->GetBool("bBed");
   engine::Object* built = Body();
   engine::Object& root = built ? *built : object();
   anim = root.GetComponentInChildren<engine::Animator>();
+  if (anim && anim.get() != replaced && (seated || lying)) {
+    // A body changed on a seat or a bed sits or lies on where the last one did.
+    anim->SetBool(seated ? "bSit" : "bBed", true);
+    anim->Play(seated ? "sit" : "bed");
+  }
   if (anim) {
     animstate = anim->GetCurrentState(0);
     // The clips' events and the head look work on this body only.
@@ -165,8 +177,13 @@ void TPSPlayer::OnFrame(float dt) {
     while (held->parent()) held = held->parent();
     if (auto* corpse = held->GetComponent<DollObj>()) corpse->OnPick();
   }
+  FollowThrow();
   if (auto* input = game().Get<engine::input::Input>()) PollGamePad(*input);
   SlidePanel(dt);
+}
+
+void TPSPlayer::FollowThrow() {
+  if (pickpont) pickpont->HangFrom(bNageruF && WeaponData ? WeaponData->RightHandObj.get() : nullptr);
 }
 
 void TPSPlayer::SlidePanel(float dt) {
@@ -212,6 +229,7 @@ void TPSPlayer::Warp(engine::Vec3 position, engine::Quat rotation) {
   drawn_from_ = drawn_to_ = position;
   turned_from_ = turned_to_ = rotation;
   step_offset_from_ = step_offset_ = 0;
+  sink_from_ = sink_ = 0;
 }
 
 void TPSPlayer::RememberPose() {
@@ -222,13 +240,14 @@ void TPSPlayer::RememberPose() {
   drawn_from_ = here == drawn_to_ ? drawn_to_ : here;
   turned_from_ = turned == turned_to_ ? turned_to_ : turned;
   step_offset_from_ = step_offset_;
+  sink_from_ = sink_;
 }
 
 engine::Mat4 TPSPlayer::BlendedWorldMatrix(float blend) const {
   const engine::Vec3 here = transform().position();
   const engine::Quat turned = transform().rotation();
   if (here != drawn_to_ || turned != turned_to_ || object().parent()) return transform().world_matrix();
-  const engine::Vec3 down_from(0, step_offset_from_, 0), down_to(0, step_offset_, 0);
+  const engine::Vec3 down_from(0, step_offset_from_ + sink_from_, 0), down_to(0, step_offset_ + sink_, 0);
   const engine::Mat4 scale = glm::scale(engine::Mat4(1), transform().lossy_scale());
   return glm::translate(engine::Mat4(1), engine::Lerp(drawn_from_ - down_from, drawn_to_ - down_to, blend)) *
          glm::mat4_cast(engine::Slerp(turned_from_, turned_to_, blend)) * scale;

@@ -5,6 +5,7 @@
 // and may be replaced at any moment by a look change, so no body part is kept
 // across one: RefreshComponent binds them again.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   static constexpr engine::Vec3 kStartPoint{-65, 1, -18};
   static constexpr engine::Vec3 kFallOutReturn{-52.15f, 0.68f, 8.28f};
   static constexpr float kFallOutHeight = -100;
+  // The side panel's rest place, off the left edge; it slides in to x = 0.
+  static constexpr engine::Vec3 kSidePanelStart{-1050, 0, 0};
   // Where the player stands in each pose: the capsule's centre and height.
   enum class Pose { Standing = 0, Crouching = 1, Tall = 2 };
 
@@ -66,7 +69,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // ---- state other parts read and write
   int currentint = 0;  // side panel: 0 still, 1 sliding in, 2 sliding out
   float scale = 0;
-  engine::Vec3 startPos{-1050, 0, 0};
+  engine::Vec3 startPos = kSidePanelStart;
   engine::Vec3 moveDistance{0};
   float NoPickCount = 0;
   int WeponNo = 0;
@@ -197,7 +200,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   void AnimBed_End();
   void AnimDash_Start();
   void AnimDash_End() { bDashF = false; }
-  void AnimPickUp_Start() { StateWalk = 2; }
+  void AnimPickUp_Start();
   void AnimPickUp_End();
   void AnimNageru_Start();
   void AnimNageru_End();
@@ -288,10 +291,14 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
 
   void PollGamePad(engine::input::Input& input);
   void SlidePanel(float dt);
+  // The held body's hanging point follows the right hand through a throw.
+  void FollowThrow();
   // The walk, jump and gravity of one physics step.
   void Move(float dt);
   engine::Vec3 Sweep(engine::Vec3 from, engine::Vec3 delta);
   bool GroundRay(engine::Vec3 position, float raise, float length, float& height) const;
+  // The surface height of the water the position is in, if any.
+  std::optional<float> WaterSurface(engine::Vec3 position) const;
   bool IsCrouching() const { return animstate.IsName("Base Layer.crouch"); }
   void RememberPose();
   void Warp(engine::Vec3 position, engine::Quat rotation);
@@ -311,4 +318,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // How far below its capsule the body is drawn after a stair or a kerb, at
   // the last two steps: it eases up instead of jumping.
   float step_offset_from_ = 0, step_offset_ = 0;
+  // How far a swimmer's body is drawn below the height it swims at, so that it
+  // lies in the water rather than on it, at the last two steps.
+  float sink_from_ = 0, sink_ = 0;
 };

@@ -16,11 +16,14 @@
 #include "engine/weather/weather_system.h"
 #include "player/body/big_mode.h"
 #include "player/camera/camera_mode.h"
+#include "player/camera/orbit_cam.h"
 #include "player/reach/pick_point.h"
 #include "player/talk/player_talk.h"
 #include "player/tps_player.h"
 
 namespace {
+
+constexpr int kGun = 12;
 
 // Lying in bed makes the clock race through the day.
 constexpr float kBedDayLength = 1;
@@ -61,6 +64,20 @@ void TPSPlayer::AnimDash_Start() {
   bDashF = true;
 }
 
+void TPSPlayer::AnimPickUp_Start() {
+  StateWalk = 2;
+  // Taking the gun, the camera eases round behind the player meanwhile.
+  if (!pickpont || pickpont->GetPickUpNo() != kGun || !m_OrbitCom) return;
+  engine::Vec3 back = -transform().forward();
+  back.y = 0;
+  if (engine::Length(back) < 1e-4f) return;
+  back = engine::Normalized(back);
+  float angle = engine::Angle(engine::kForward, back);
+  if (glm::dot(back, engine::kRight) <= 0) angle = -angle;
+  m_OrbitCom->Rotation = angle + 180;
+  m_OrbitCom->Smoothing = true;
+}
+
 void TPSPlayer::AnimPickUp_End() {
   StateWalk = 0;
   if (SoundMgr* sounds = Sounds()) sounds->Player_Pick(transform().position());
@@ -69,6 +86,10 @@ void TPSPlayer::AnimPickUp_End() {
     if (pickpont->ItemObj)
       if (const auto* drink = pickpont->ItemObj->GetComponentInChildren<DrinkModel>())
         DrinkNo = drink->GetNo();
+    if (pickpont->GetPickUpNo() == kGun && m_OrbitCom) {
+      m_OrbitCom->FollowBehind = true;
+      m_OrbitCom->Smoothing = false;
+    }
     SetWepon(pickpont->GetPickUpNo());
     pickpont->DeleteItem();
   }

@@ -73,7 +73,7 @@ void TPSPlayer::PollGamePad(engine::input::Input& input) {
     IsGamePad = true;
     OffVision();
   }
-  if (input.GetButtonDown(name("L"))) m_bDash = true;
+  if (input.GetButton(name("L"))) m_bDash = true;
   if (input.GetButtonUp(name("L"))) m_bDash = false;
   // The on-screen weapon button has no pad button of its own (L is the dash);
   // on a desktop the G key works it.

@@ -41,7 +41,7 @@ void TPSPlayer::ChangeDress() {
   Global::PlaySe(game(), kSelectSound);
   RefreshComponent();
   SetOutLine(EditCanvas::bOutline);
-  // The hands' hold on a weapon is set again here once weapons exist.
+  SetIK();
   AdvertisingSystem::ADShowTable(game());
   engine::Log("换装");
 }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/global.h"
 #include "core/save/save_data.h"
+#include "engine/navigation/nav_bake.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
@@ -33,6 +35,15 @@ constexpr float kRadToDeg = 57.29578f;
 // body is drawn easing up to it rather than jumping.
 constexpr float kStepRise = 0.04f, kMaxStepRise = 0.6f;
 constexpr float kStepEasePerStep = 0.6f;  // of the offset left after each step
+// A swimmer keeps the height it came in at, level with the ground; its body,
+// face down, is drawn this far lower, settling in over a few steps.
+constexpr float kSwimSink = 0.85f;
+constexpr float kSinkPerStep = 0.08f;  // of the way left to go
+
+// A swimmer under the water's surface rises this fast; ground this far
+// under the surface (the rim is level with it) is not stood on.
+constexpr float kFloatPerSecond = 2.5f;
+constexpr float kSurfaceSlack = 0.05f;
 
 // What a walking capsule is stopped by: every solid thing but the look shapes.
 const engine::LayerMask kWalkMask = ~(engine::LayerMask::Of(engine::Layers::kPlayerLook) |
@@ -63,6 +74,17 @@ void TPSPlayer::OnPhysicsStep(float dt) {
   turned_to_ = transform().rotation();
 }
 
+std::optional<float> TPSPlayer::WaterSurface(engine::Vec3 position) const {
+  const auto* world = game().Get<engine::PhysicsWorld>();
+  if (!world) return std::nullopt;
+  for (engine::Collider* c : world->OverlapSphere(position, kSurfaceSlack)) {
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(c);
+    if (!box || !box->is_trigger || box->object().tag() != engine::kWaterTag) continue;
+    return box->transform().TransformPoint(box->center + engine::Vec3(0, box->size.y / 2, 0)).y;
+  }
+  return std::nullopt;
+}
+
 bool TPSPlayer::GroundRay(engine::Vec3 position, float raise, float length, float& height) const {
   const auto* world = game().Get<engine::PhysicsWorld>();
   if (!world) return false;
@@ -87,12 +109,20 @@ void TPSPlayer::Move(float dt) {
 
   m_jump = m_jump > 0 ? m_jump - kJumpDecayPerSecond * dt : 0;
   if (!bPoolF) m_gravity += kGravityPerSecond * dt;
-  const float rise = m_jump - m_gravity;  // per step, not per second
+  float rise = m_jump - m_gravity;  // per step, not per second
 
   engine::Vec3 p = transform().position();
   float ground = 0;
   bGround = GroundRay(p, kRayRaise, kRayLength, ground);
+  // Water holds a swimmer up: nothing under its surface is stood on, and one
+  // who fell in comes back up to it.
+  const std::optional<float> surface = bPoolF ? WaterSurface(p) : std::nullopt;
+  if (surface && bGround && ground < *surface - kSurfaceSlack) bGround = false;
   if (bGround) p.y = ground, m_gravity = 0;
+  if (surface && !bGround && p.y < *surface) {
+    m_gravity = 0;
+    rise = std::max(m_jump, std::min(*surface - p.y, kFloatPerSecond * dt));
+  }
   // Up through the capsule so a jump stops under a ceiling; down as well, so a
   // long fall cannot skip a thin floor between two rays.
   p = Sweep(p, engine::Vec3(0, rise, 0));
@@ -143,13 +173,17 @@ void TPSPlayer::Move(float dt) {
     transform().SetRotation(engine::Slerp(transform().rotation(), look, std::min(rotateSpeed * dt, 1.f)));
   }
 
-  if (bGround && m_jump <= 0 && GroundRay(p, kSnapRaise, kSnapLength, ground)) p.y = ground;
+  // A swimmer is held at the height it swims at: the snap would pull it down
+  // the basin's steps onto the pool's bottom.
+  if (bGround && m_jump <= 0 && !bPoolF && GroundRay(p, kSnapRaise, kSnapLength, ground)) p.y = ground;
   if (p.y < kFallOutHeight) {
     m_gravity = 0;
     Warp(kFallOutReturn, transform().rotation());
     return;
   }
   transform().SetPosition(p);
+  sink_ += ((bPoolF && !bGround ? kSwimSink : 0) - sink_) * kSinkPerStep;
+  if (sink_ < 1e-3f) sink_ = 0;
   step_offset_ *= kStepEasePerStep;
   if (step_offset_ < 1e-3f) step_offset_ = 0;
   const float climbed = p.y - start_height;

@@ -37,6 +37,12 @@ TEST_F(Input, ADigitalDirectionBeatsTheStickAndIsHalvedUnlessDashing) {
   input->SetButton("win_L", true);
   Run(0.05f);
   EXPECT_FLOAT_EQ(Pad::m_InputY, 1);
+  player->OffDash();  // the on-screen dash let go while L is still held
+  Run(0.05f);
+  EXPECT_FLOAT_EQ(Pad::m_InputY, 1);
+  input->SetButton("win_L", false);
+  Run(0.05f);
+  EXPECT_FLOAT_EQ(Pad::m_InputY, 0.5f);
 }
 
 TEST_F(Input, AnIdlePadLeavesTheTouchSticksAlone) {

@@ -133,6 +133,44 @@ TEST_F(Movement, ClimbsStairsAndKerbsWithoutAJump) {
   EXPECT_LT(worst, 0.1f);  // the body is drawn easing up each step
 }
 
+TEST_F(Movement, TheWaterHoldsASwimmerAtItsSurfaceOverTheBasinsSteps) {
+  // A deck at 3 whose edge steps down 0.2 at a time into a pool.
+  const engine::Vec3 deck = kOrigin + engine::Vec3(0, 3, 0);
+  Box("Deck", kOrigin + engine::Vec3(0, 1.5f, 0), {6, 3, 4});
+  for (int k = 1; k <= 10; ++k) {
+    const float top = 3 - 0.2f * static_cast<float>(k), near_edge = 2 + 0.35f * static_cast<float>(k - 1);
+    Box("Step", kOrigin + engine::Vec3(0, top / 2, near_edge + 0.175f), {6, top, 0.35f});
+  }
+  engine::Object& water = game.Create("Water");
+  water.SetTag("Pool");
+  water.transform().SetPosition(kOrigin + engine::Vec3(0, 1.65f, 7));
+  auto& volume = water.AddComponent<engine::BoxCollider>();
+  volume.is_trigger = true;
+  volume.size = {6, 3.3f, 11};
+  engine::Object& body = game.Create("Water");
+  body.SetTag("Water");
+  body.transform().SetPosition(kOrigin + engine::Vec3(0, 1.5f, 7.5f));
+  auto& held = body.AddComponent<engine::BoxCollider>();
+  held.is_trigger = true;
+  held.size = {6, 3, 11};  // its top, the surface, level with the deck
+  Reset(deck);
+  Stick(0, 0.5f);
+  Run(3);
+  EXPECT_TRUE(player->bPoolF);
+  EXPECT_GT(position().z, kOrigin.z + 4) << "out over the steps";
+  EXPECT_NEAR(position().y, deck.y, 0.01f);
+  // Fallen in from high up, the swimmer goes under and comes back up.
+  Reset(kOrigin + engine::Vec3(0, 8, 9));
+  float lowest = position().y;
+  for (int i = 0; i < 240; ++i) {
+    game.Frame(1 / 60.f);
+    lowest = std::min(lowest, position().y);
+  }
+  EXPECT_LT(lowest, deck.y);
+  EXPECT_GT(lowest, 0.5f) << "not down to the bottom";
+  EXPECT_NEAR(position().y, deck.y, 0.01f);
+}
+
 TEST_F(Movement, FallingOutOfTheWorldReturnsToTheYard) {
   player->SetPosition({500, 0, 500}, engine::kIdentity);
   Run(8);

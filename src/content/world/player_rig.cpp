@@ -110,12 +110,14 @@ struct ActionRow {
   engine::Vec2 position;  // from the bottom right corner
   void (TPSPlayer::*action)();
 };
-// The labels name the keys too: this is the desktop's screen.
+// The labels name the keys too: this is the desktop's screen. Each button
+// carries its letter, which the talk panel's options name, and the sign the
+// hints beside it use.
 constexpr ActionRow kActions[] = {
-    {"OnJump_A", "Jump\nSpace", "跳跃\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
-    {"OnAttack_B", "B\nF", "B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
-    {"OnCrouch_X", "Crouch\nC", "蹲下\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
-    {"OnAisatsu_Y", "Y\nE", "Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
+    {"OnJump_A", "A Jump\nSpace", "A 跳跃\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
+    {"OnAttack_B", "○ B\nF", "○ B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
+    {"OnCrouch_X", "□ X\nC", "□ X\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
+    {"OnAisatsu_Y", "△ Y\nE", "△ Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
 };
 
 void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {

@@ -118,6 +118,30 @@ void HintLabel(engine::Object& holder, engine::Object& canvas, const char* name,
   hint.TextObj = &shown;
 }
 
+// The card that slides in from the left once someone is asked to follow:
+// how to have them wait again. Its place is its holder's; the card itself
+// only travels across.
+constexpr engine::Vec2 kFollowCardSize{430, 150};
+constexpr float kFollowCardTop = 100;  // above the middle of the left edge, clear of the stick
+
+void FollowCard(TPSPlayer& player, engine::Object& canvas) {
+  engine::Object& holder = ui::MakeNode(canvas, "FollowCard", {{0, 0.5f}, {0, kFollowCardTop}, {0, 0}});
+  ui::Image& card = Card(holder, "Plate", {{0, 1}, {TPSPlayer::kSidePanelStart.x, 0}, kFollowCardSize});
+  auto* rect = card.object().GetComponent<ui::RectTransform>();
+  rect->pivot = {0, 1};
+  TwoLanguageLabel(card.object(), "Text",
+                   "Following you now.\nTalk again and choose Stop\nto have them wait.",
+                   "正在跟着你。\n再次交谈，选择“停下”\n让对方留下等你。",
+                   {{0.5f, 1}, {-50, -12}, {310, 126}}, ui::theme::kSmallTextSize);
+  Action(card.object(), "OffGGImage", "Close", "关闭", {{1, 0.5f}, {-14, 0}, {90, ui::theme::kMinTouch}},
+         [p = engine::Ref<TPSPlayer>(&player)] {
+           if (p) p->OffGGImage();
+         });
+  holder.SetActive(false);
+  player.GGImage = &holder;
+  player.RT = rect;
+}
+
 }  // namespace
 
 void BuildTalk(engine::Game& game, TPSPlayer& player, engine::Object& canvas) {
@@ -138,6 +162,7 @@ void BuildTalk(engine::Game& game, TPSPlayer& player, engine::Object& canvas) {
   HintLabel<HintText>(hints, canvas, "HintY", 270);
   HintLabel<HintTextB>(hints, canvas, "HintB", 220);
   HintLabel<HintTextXButton>(hints, canvas, "HintX", 170);
+  FollowCard(player, canvas);
 }
 
 }  // namespace content

@@ -74,6 +74,8 @@ std::shared_ptr<const engine::AnimatorController> PlayerAnimatorController() {
     base.AddTransition("fall", "idle").When("ground").Blend(0.15f);
     base.AddTransition("crouch", "idle").When("CrouchTrigger").Blend(0.2f);
     base.AddTransition("swim", "idle").WhenNot("bSwim").Blend(0.4f);
+    // Jumped or fallen into the water, the body swims once it is in.
+    for (const char* from : {"jump", "fall"}) base.AddTransition(from, "swim").When("bSwim").Blend(0.4f);
 
     AddReachStates(*c, base);  // seats, beds, picking up and throwing
     AddWeaponStates(base);     // taking, riding and every attack

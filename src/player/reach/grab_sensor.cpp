@@ -1,5 +1,7 @@
 #include "player/reach/grab_sensor.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/fixed_joint.h"
 #include "engine/scene/game.h"
@@ -53,7 +55,13 @@ void GrabSensor::OnPhysicsStep(float dt) {
     rest_known_ = true;
   }
   const engine::Transform* hung_from = box.parent();
-  const engine::Vec3 home = hung_from ? hung_from->TransformPoint(box_rest_) : box_rest_;
+  engine::Vec3 place = box_rest_;
+  if (hand_ && hung_from) {
+    // Up with the hand, but never drawn back into the holder it hangs before.
+    place = hung_from->InverseTransformPoint(hand_->transform().position());
+    place.z = std::max(place.z, box_rest_.z);
+  }
+  const engine::Vec3 home = hung_from ? hung_from->TransformPoint(place) : place;
   if (!heldObj) {
     box_at_ = home;
     box_velocity_ = engine::Vec3(0);

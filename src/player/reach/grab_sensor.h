@@ -41,6 +41,9 @@ class GrabSensor : public engine::Component {
   // Holding needs the joint too: it is gone once it broke.
   bool IsPush() const { return heldObj && joint; }
   bool IsHit() const { return HitFlag; }
+  // Through a throw the box goes up with the hand that swings the body, no
+  // nearer the holder than its place; none sends it back there.
+  void HangFrom(engine::Object* hand) { hand_ = hand; }
 
  protected:
   static constexpr float kFollowSeconds = 0.1f;  // how soon the box makes up a gap
@@ -57,4 +60,5 @@ class GrabSensor : public engine::Component {
   bool rest_known_ = false;
   engine::Vec3 box_at_{0};  // world
   engine::Vec3 box_velocity_{0};
+  engine::Ref<engine::Object> hand_;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/weather/weather_system.h"
 #include "player/reach/reach_tags.h"
+#include "player/talk/player_talk.h"
 #include "player/tps_player.h"
 #include "player/weapons/item_wepon.h"
 #include "screens/award/countdown_control.h"
@@ -70,8 +71,8 @@ void PickPoint::Inside(engine::Collider& other) {
   } else if (tag == reach::kPushable && !heldObj) {
     GrabPushable(other);
   }
-  // A talk partner in reach takes the spots over; the talk sensor says so here
-  // once people can be talked to.
+  // A talk partner in reach takes the spots over.
+  if (player->playerTalk && player->playerTalk->IsTalk()) return;
   Spot(*player, other);
 }
 
@@ -82,7 +83,7 @@ void PickPoint::Spot(TPSPlayer& player, engine::Collider& other) {
     if (player.anim) player.anim->SetBool("bPool", true);
     player.bPoolF = true;
   } else if (tag == reach::kLocation) {
-    if (const auto* place = other.object().GetComponent<Location>()) player.LocationNo = place->GetNo();
+    if (const auto* area = o.GetComponent<Location>()) player.LocationNo = area->GetNo();
   } else if (tag == reach::kVehicle) {
     // Parked side by side, the reach touches the neighbour too: the vehicle
     // boarded is the one whose boarding volume the player stands in.

@@ -2,6 +2,8 @@
 // picking up, dropping, grabbing, throwing, sitting, lying down and the
 // changing spots, each pressed on the game pad.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/registry/variable_mgr.h"
@@ -78,7 +80,13 @@ TEST_F(Buttons, XThrowsTheHeldBodyBackOverThePlayerFiveTimesHarderWithStrongArms
     SaveData::MeganeNo_Female = strong ? 3 : 0;
     engine::Object& crate = GrabCrate();
     Press("X");
-    for (int i = 0; i < 120 && player->IsPush(); ++i) game.Frame(1 / 60.f);
+    const float held_at = crate.transform().position().y;
+    float lifted = 0;
+    for (int i = 0; i < 120 && player->IsPush(); ++i) {
+      game.Frame(1 / 60.f);
+      lifted = std::max(lifted, crate.transform().position().y - held_at);
+    }
+    EXPECT_GT(lifted, 0.6f) << "swung up with the hand before it leaves";
     ASSERT_FALSE(player->IsPush()) << "the throw lets go";
     const engine::Vec3 v = crate.GetComponent<engine::RigidBody>()->velocity();
     EXPECT_LT(v.z, 0) << "backwards: the player faces +Z";
@@ -117,6 +125,35 @@ TEST_F(Buttons, YOnASeatSitsDownOnItAndWalkingGetsUp) {
   Stick(0, 1);
   Run(0.3f);
   EXPECT_FALSE(Bool("bSit"));
+}
+
+TEST_F(Buttons, ALookChangedOnASeatOrABedKeepsThePose) {
+  const struct {
+    const char* tag;
+    const char* state;
+    void (TPSPlayer::*change)();
+  } cases[] = {
+      {"Chair", "Base Layer.sit", &TPSPlayer::ChangeDress},
+      {"Chair", "Base Layer.sit", &TPSPlayer::ChangeHair},
+      {"Bed", "Base Layer.bed", &TPSPlayer::ChangeDress},
+  };
+  engine::Vec3 at = kOrigin;
+  for (const auto& c : cases) {
+    at += engine::Vec3(8, 0, 0);  // each on a spot of its own
+    engine::Object& spot = Volume(c.tag, at + kAhead, 90);
+    StandAt(at);
+    Press("Y");
+    Run(1);
+    ASSERT_TRUE(player->GetAnimState().IsName(c.state)) << c.tag;
+    (player->*c.change)();
+    Run(0.5f);
+    EXPECT_TRUE(player->GetAnimState().IsName(c.state)) << c.tag;
+    EXPECT_NEAR(engine::Distance(position(), spot.transform().position()), 0, 0.02f) << c.tag;
+    EXPECT_NEAR(player->transform().euler().y, 90, 0.5f) << c.tag;
+    Stick(0, 1);
+    Run(0.5f);
+    EXPECT_FALSE(player->GetAnimState().IsName(c.state)) << c.tag << ": walking still gets up";
+  }
 }
 
 TEST_F(Buttons, YOnABedLiesDownAndTheClockRacesUntilThePlayerLeavesIt) {

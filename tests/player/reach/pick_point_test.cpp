@@ -6,6 +6,7 @@
 #include "core/props/spot_props.h"
 #include "core/registry/variable_mgr.h"
 #include "engine/weather/weather_system.h"
+#include "player/talk/player_talk.h"
 #include "reach_fixture.h"
 
 namespace {
@@ -40,13 +41,35 @@ TEST_F(PickPointTest, EachSpotVolumeSetsItsFlagInsideAndClearsItOnLeaving) {
   }
 }
 
-TEST_F(PickPointTest, AnAreaMarkersNumberIsThePlayersWhileInside) {
-  engine::Object& area = Volume("Location", kOrigin + engine::Vec3(0, 0, 0.3f));
-  area.AddComponent<Location>().No = 3;
+TEST_F(PickPointTest, AnAreaGivesItsNumberUntilLeft) {
+  Volume("Location", kOrigin).AddComponent<Location>().No = 3;
   StandAt(kOrigin);
   EXPECT_EQ(player->LocationNo, 3);
   StandAt(kOrigin + kFar);
   EXPECT_EQ(player->LocationNo, 0);
+}
+
+TEST_F(PickPointTest, ATalkPartnerInReachKeepsTheSpotsFromBeingSetButNotFromBeingLeft) {
+  auto& talk = player->object().AddComponent<PlayerTalk>();
+  player->playerTalk = &talk;
+  Volume("Chair", kOrigin + kAhead);
+  StandAt(kOrigin);
+  ASSERT_TRUE(player->bSitF);
+  // The partner keeps close by the player, wherever it goes.
+  engine::Object& partner = game.Create("Partner");
+  partner.transform().SetPosition(kOrigin + kFar + engine::Vec3(1, 0, 0));
+  talk.TalkGirlObj = &partner;
+  talk.TalkCollisionF = true;
+  StandAt(kOrigin + kFar);
+  EXPECT_FALSE(player->bSitF) << "leaving still clears the flag";
+  partner.transform().SetPosition(kOrigin + engine::Vec3(1, 0, 0));
+  StandAt(kOrigin);
+  ASSERT_TRUE(talk.IsTalk());
+  EXPECT_FALSE(player->bSitF) << "the partner is in reach";
+  game.Destroy(partner);
+  Run(0.1f);
+  EXPECT_TRUE(player->bSitF);
+  player->playerTalk = nullptr;
 }
 
 TEST_F(PickPointTest, SeatBedAndMachineVolumesAreRememberedWithTheFlag) {

@@ -70,6 +70,22 @@ TEST_F(Taking, DroppingTheGunOrTheBicycleUndoesWhatTakingItChanged) {
   EXPECT_TRUE(player->leftFootObj->active_self());
 }
 
+TEST_F(Taking, TakingTheGunTheCameraEasesRoundBehindTheStickWaitingAndThenFollows) {
+  orbit->Smoothing = false;                                      // as the game's camera has it
+  player->transform().SetRotation(engine::FromEuler(0, 90, 0));  // facing +X, the back to the world's left
+  player->pickpont->SetPickUpNo(kBat);
+  player->AnimPickUp_Start();
+  EXPECT_FALSE(orbit->Smoothing) << "only the gun turns the camera";
+  player->pickpont->SetPickUpNo(kGun);
+  player->AnimPickUp_Start();
+  EXPECT_TRUE(orbit->Smoothing);
+  EXPECT_NEAR(orbit->Rotation, 90, 0.5f);
+  player->AnimPickUp_End();
+  EXPECT_EQ(player->WeponNo, kGun);
+  EXPECT_FALSE(orbit->Smoothing);
+  EXPECT_TRUE(orbit->FollowBehind);
+}
+
 TEST_F(Taking, ALookChangeDropsTheWeaponFromTheOldBodyButAGoneBodyOnlyEmptiesTheHand) {
   Take(kBat);
   Rebuild();  // the old body and its bat stand until the frame ends
