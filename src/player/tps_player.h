@@ -49,6 +49,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   static constexpr engine::Vec3 kStartPoint{-65, 1, -18};
   static constexpr engine::Vec3 kFallOutReturn{-52.15f, 0.68f, 8.28f};
   static constexpr float kFallOutHeight = -100;
+  static constexpr float kWarpLift = 2;  // a warped vehicle drops onto its spot from this high
   // Where the player stands in each pose: the capsule's centre and height.
   enum class Pose { Standing = 0, Crouching = 1, Tall = 2 };
 
@@ -140,6 +141,9 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // Moves the vehicle the player sits in, or the player, at once.
   void SetPosition(engine::Vec3 position);
   void SetPosition(engine::Vec3 position, engine::Quat rotation);
+  // To warp spot `no` of the town, letting go of a held body; a vehicle the
+  // player sits in lands there from a little above.
+  void Warp(int no);
 
   // The four action buttons.
   void OnJump_A();

@@ -79,7 +79,6 @@ class EditCanvas final : public engine::Component {
   int ObjectNo = 0;
   std::vector<std::string> mPadName;
   engine::Template PhoneCanvasPrefub;
-  std::vector<engine::Vec3> warp_spots;  // OnWarp's numbers
 
   // ---- pause
   void OnClockStop();

@@ -129,7 +129,6 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
   menu.UICanvasObj = touch_controls;
   menu.GameOverCanvasObj = game_over;
   menu.PhoneCanvasPrefub = Phone();
-  menu.warp_spots = {{-65, 1, -18}, {-52.15f, 0.68f, 8.28f}, {-42, 0.68f, 46}};
   if (engine::Object* camera = game.FindWithTag("MainCamera"))
     menu.CameraScript = camera->GetComponent<engine::render::Camera>();
   if (engine::Object* player = game.FindWithTag("Player"))
@@ -236,6 +235,7 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
                  {"OnWarp(0)", "Start", "起点", [m] { m->OnWarp(0); }},
                  {"OnWarp(1)", "Yard", "操场", [m] { m->OnWarp(1); }},
                  {"OnWarp(2)", "Street", "街道", [m] { m->OnWarp(2); }},
+                 {"OnWarp(3)", "Classes", "教室", [m] { m->OnWarp(3); }},
                  {"OnButtonAddObject", "Throw", "扔东西", [m] { m->OnButtonAddObject(); }},
                  {"OnPushShare", "Share", "分享", [m] { m->OnPushShare(); }}};
   constexpr float kRowY[] = {-2, -116, -230};

@@ -229,9 +229,7 @@ void EditCanvas::ChangeTime() {
 }
 
 void EditCanvas::OnWarp(int no) {
-  TPSPlayer* player = VariableMgr::PlayerScript.get();
-  if (!player || no < 0 || static_cast<size_t>(no) >= warp_spots.size()) return;
-  player->SetPosition(warp_spots[static_cast<size_t>(no)]);
+  if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->Warp(no);
 }
 
 void EditCanvas::OnButtonAddObject() {

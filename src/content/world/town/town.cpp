@@ -20,19 +20,21 @@ void BuildTown(engine::Game& game, PositionMgr& spots) {
   BuildGrounds(game, spots);
   BuildSchool(game, spots);
   BuildReachSpots(game);
-  // Warp points, in the order the phone lists them: the yard, the classrooms
-  // upstairs, the roof, the pool, the gym, the street and the home.
+  // Warp points by number, the first three those of the menu's buttons: the
+  // start in front of the school, the yard and the street; then the
+  // classrooms upstairs, the roof, the pool, the gym and the home.
   const struct {
     const char* name;
     engine::Vec3 at;
     float yaw;
   } warps[] = {
+      {"Start", kStart, 180},
       {"Yard", kReturnPoint, 180},
+      {"Street", {-42, kGround, 46}, 90},
       {"Classrooms", {-80, StoreyFloor(1), -40}, 90},
       {"Roof", {-62, StoreyFloor(2), -45}, 180},
       {"Pool", {-42, kGround, -77}, 180},
       {"Gym", {-99, kGround, -67}, 180},
-      {"Street", {-42, kGround, 46}, 90},
       {"Home", {-115, kGround, 48}, 0},
   };
   for (const auto& w : warps)
