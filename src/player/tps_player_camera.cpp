@@ -16,6 +16,8 @@
 #include "player/camera/camera_mode.h"
 #include "player/camera/player_vision.h"
 #include "player/tps_player.h"
+#include "screens/edit_canvas.h"
+#include "screens/notice_ui.h"
 
 namespace {
 
@@ -65,6 +67,12 @@ void TPSPlayer::OnScreenShot() {
 }
 
 void TPSPlayer::OnDispShare() {
+  // A picture the disk would not take is not offered for sharing.
+  const auto* render = game().Get<engine::render::RenderSystem>();
+  if (render && render->capture_failed()) {
+    if (VariableMgr::noticeUI) VariableMgr::noticeUI->OnDispUrgent(EditCanvas::kNoticePhotoFailed);
+    return;
+  }
   if (ShareButton) ShareButton->SetActive(true);
 }
 

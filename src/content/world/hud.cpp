@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/front/menu_scenes.h"
 #include "content/front/screen_kit.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game.h"
@@ -120,11 +121,12 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
   engine::Object& banner = ui::MakeCanvas(game, "Canvas_UI", 60);
   auto& notice = banner.AddComponent<NoticeUI>();
   notice.obj = {Notice("SaveNotice", "Saved", "已保存", ui::palette::kGrass),
-                Notice("SaveFailedNotice", "Could not save", "保存失败", ui::palette::kRed)};
+                Notice("SaveFailedNotice", "Could not save", "保存失败", ui::palette::kRed),
+                Notice("PhotoFailedNotice", "Could not save the photo", "照片保存失败", ui::palette::kRed)};
 
   engine::Object& hud = ui::MakeCanvas(game, "CanvasScript", 20);
   auto& menu = hud.AddComponent<EditCanvas>();
-  hud.AddComponent<CaptureAndShareImage>();
+  hud.AddComponent<CaptureAndShareImage>().URL = PublisherLinks().store_link;
   menu.Noticeui = &notice;
   menu.UICanvasObj = touch_controls;
   menu.GameOverCanvasObj = game_over;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/front/menu_scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
@@ -149,6 +150,7 @@ void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {
   };
   share.object().SetActive(false);
   player.ShareButton = &share.object();
+  player.store_link = PublisherLinks().store_link;
 }
 
 }  // namespace
