@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "characters/corpses/doll_obj.h"
+#include "characters/position_mgr.h"
 #include "core/day/game_mgr.h"
+#include "core/registry/variable_mgr.h"
 #include "core/save/save_data.h"
 #include "core/sound/footsteps.h"
 #include "engine/input/input.h"
@@ -221,6 +223,18 @@ void TPSPlayer::SetPosition(engine::Vec3 position, engine::Quat rotation) {
     return;
   }
   Warp(position, rotation);
+}
+
+void TPSPlayer::Warp(int no) {
+  if (IsPush()) OnRelease();
+  const PositionMgr* spots = VariableMgr::posmgr.get();
+  const engine::Object* spot = spots ? spots->WarpObj(no) : nullptr;
+  if (!spot) return;
+  const engine::Transform& at = spot->transform();
+  if (IsCar())
+    SetPosition(at.position() + kWarpLift * transform().up(), at.rotation());
+  else
+    SetPosition(at.position(), at.rotation());
 }
 
 void TPSPlayer::Warp(engine::Vec3 position, engine::Quat rotation) {

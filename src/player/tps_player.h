@@ -52,6 +52,7 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   static constexpr float kFallOutHeight = -100;
   // The side panel's rest place, off the left edge; it slides in to x = 0.
   static constexpr engine::Vec3 kSidePanelStart{-1050, 0, 0};
+  static constexpr float kWarpLift = 2;  // a warped vehicle drops onto its spot from this high
   // Where the player stands in each pose: the capsule's centre and height.
   enum class Pose { Standing = 0, Crouching = 1, Tall = 2 };
 
@@ -143,7 +144,8 @@ class TPSPlayer final : public engine::Component, public engine::render::DrawPos
   // Moves the vehicle the player sits in, or the player, at once.
   void SetPosition(engine::Vec3 position);
   void SetPosition(engine::Vec3 position, engine::Quat rotation);
-  // To warp spot `no` of the spot lists; seated, the vehicle lands 2 above it.
+  // To warp spot `no` of the town, letting go of a held body; a vehicle the
+  // player sits in lands there from a little above.
   void Warp(int no);
 
   // The four action buttons.

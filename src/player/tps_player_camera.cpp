@@ -17,13 +17,14 @@
 #include "player/camera/camera_mode.h"
 #include "player/camera/player_vision.h"
 #include "player/tps_player.h"
+#include "screens/edit_canvas.h"
+#include "screens/notice_ui.h"
 
 namespace {
 
 constexpr float kShareButtonDelay = 0.2f;
 constexpr const char* kShareText = " #Wendaloo ";
 constexpr float kPoseLookDistance = 5;
-constexpr float kWarpVehicleLift = 2;
 
 }  // namespace
 
@@ -67,6 +68,12 @@ void TPSPlayer::OnScreenShot() {
 }
 
 void TPSPlayer::OnDispShare() {
+  // A picture the disk would not take is not offered for sharing.
+  const auto* render = game().Get<engine::render::RenderSystem>();
+  if (render && render->capture_failed()) {
+    if (VariableMgr::noticeUI) VariableMgr::noticeUI->OnDispUrgent(EditCanvas::kNoticePhotoFailed);
+    return;
+  }
   if (ShareButton) ShareButton->SetActive(true);
 }
 
@@ -85,13 +92,4 @@ void TPSPlayer::OnVision() {
 
 void TPSPlayer::OffVision() {
   if (vision) vision->OffVision();
-}
-
-void TPSPlayer::Warp(int no) {
-  if (IsPush()) OnRelease();
-  const PositionMgr* spots = VariableMgr::posmgr.get();
-  const engine::Object* spot = spots ? spots->WarpObj(no) : nullptr;
-  if (!spot) return;
-  const engine::Vec3 lift = IsCar() ? kWarpVehicleLift * transform().up() : engine::Vec3(0);
-  SetPosition(spot->transform().position() + lift, spot->transform().rotation());
 }

@@ -138,6 +138,8 @@ void TPSPlayer::SetIK() {
   for (auto e : {engine::Effector::LeftHand, engine::Effector::RightHand, engine::Effector::LeftFoot,
                  engine::Effector::RightFoot})
     Weigh(ik->effector(e), 0, 0);
+  // A body still held keeps both hands on it.
+  if (IsPush()) GrabIKPosition();
   switch (WeponNo) {
     case kBigBox:
       Weigh(ik->right_hand(), 1, 1);

@@ -62,7 +62,7 @@ class EditCanvas final : public engine::Component {
   static inline int BonesPerVertex = 2;
 
   static constexpr int kSeSelect = 0, kSeConfirm = 1, kSeSave = 2;
-  static constexpr int kNoticeSaved = 0, kNoticeSaveFailed = 1;
+  static constexpr int kNoticeSaved = 0, kNoticeSaveFailed = 1, kNoticePhotoFailed = 2;
   static constexpr float kFastTimeScale = 2;
   static constexpr float kThrowSpeed = 10;
   static constexpr int kPadFramesToHide = 3;

@@ -122,7 +122,8 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
   engine::Object& banner = ui::MakeCanvas(game, "Canvas_UI", 60);
   auto& notice = banner.AddComponent<NoticeUI>();
   notice.obj = {Notice("SaveNotice", "Saved", "已保存", ui::palette::kGrass),
-                Notice("SaveFailedNotice", "Could not save", "保存失败", ui::palette::kRed)};
+                Notice("SaveFailedNotice", "Could not save", "保存失败", ui::palette::kRed),
+                Notice("PhotoFailedNotice", "Could not save the photo", "照片保存失败", ui::palette::kRed)};
 
   engine::Object& hud = ui::MakeCanvas(game, "CanvasScript", 20);
   auto& menu = hud.AddComponent<EditCanvas>();

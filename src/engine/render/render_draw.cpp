@@ -92,10 +92,11 @@ void RenderSystem::Draw(Game& game) {
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.frame_target.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (WritePng(capture_path_, size.x, size.y, pixels))
-      Log("captured {}x{} to {}", size.x, size.y, capture_path_);
-    else
+    capture_failed_ = !WritePng(capture_path_, size.x, size.y, pixels);
+    if (capture_failed_)
       Log("capture to {} failed", capture_path_);
+    else
+      Log("captured {}x{} to {}", size.x, size.y, capture_path_);
     capture_path_.clear();
   }
   Present();

@@ -72,8 +72,13 @@ class RenderSystem final : public System {
   void RemoveOverlay(Overlay& overlay);
 
   // Writes the next drawn frame, overlays included, to a PNG file.
-  void Capture(std::string path) { capture_path_ = std::move(path); }
+  void Capture(std::string path) {
+    capture_path_ = std::move(path);
+    capture_failed_ = false;
+  }
   bool capture_pending() const { return !capture_path_.empty(); }
+  // The last capture's file could not be written (a full or locked disk).
+  bool capture_failed() const { return capture_failed_; }
 
   SunLight& sun() { return sun_; }
   FogSettings& fog() { return fog_; }
@@ -105,6 +110,7 @@ class RenderSystem final : public System {
   int height_cap_ = 0;
   std::vector<Overlay*> overlays_;
   std::string capture_path_;
+  bool capture_failed_ = false;
   SunLight sun_;
   FogSettings fog_;
   ShadowSettings shadows_;

@@ -9,6 +9,11 @@ namespace weapon_clips {
 // Arms at rest beside the body, as the standing clip holds them, so that a
 // clip begins and ends where the blend takes it from.
 engine::Clip& RestArms(engine::Clip& c, float t);
+// Both legs straight under the hips at their rest height; `feet` levels the
+// feet too.
+engine::Clip& RestLegs(engine::Clip& c, float t, bool feet);
+// The right leg alone straight, for the clips that step or kick with it.
+engine::Clip& RestRightLeg(engine::Clip& c, float t);
 
 // Taking things and riding: the pick-up, the tools' swing and dig, the magic,
 // the bicycle.

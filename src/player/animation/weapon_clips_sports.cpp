@@ -13,7 +13,8 @@ Clip KickBall() {
   // The kicking leg drawn back, the arms out for balance, and a full swing through.
   Clip c("kick_ball", 0.9f, Loop::No);
   RestArms(c, 0);
-  c.Key(0.0f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}, {Bone::FootR, {0, 0, 0}}})
+  RestRightLeg(c, 0)
+      .Key(0.0f, {{Bone::FootR, {0, 0, 0}}})
       .Key(0.25f, {{Bone::UpperLegR, {35, 0, 0}},
                    {Bone::LowerLegR, {80, 0, 0}},
                    {Bone::FootR, {20, 0, 0}},
@@ -24,8 +25,8 @@ Clip KickBall() {
                    {Bone::LowerLegR, {5, 0, 0}},
                    {Bone::FootR, {30, 0, 0}},
                    {Bone::Chest, {10, 0, 0}}})
-      .Key(0.6f, {{Bone::UpperLegR, {-55, 0, 0}}, {Bone::LowerLegR, {20, 0, 0}}})
-      .Key(0.9f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}, {Bone::FootR, {0, 0, 0}}});
+      .Key(0.6f, {{Bone::UpperLegR, {-55, 0, 0}}, {Bone::LowerLegR, {20, 0, 0}}});
+  RestRightLeg(c, 0.9f).Key(0.9f, {{Bone::FootR, {0, 0, 0}}});
   RestArms(c, 0.9f);
   c.Event(0.4f, "SoccerAnimation");
   return c;
@@ -36,12 +37,7 @@ Clip BasketShot() {
   // and a flick of the wrists.
   Clip c("basket_shot", 1.0f, Loop::No);
   RestArms(c, 0);
-  c.Key(0.0f,
-        {{Bone::UpperLegL, {0, 0, 0}},
-         {Bone::LowerLegL, {0, 0, 0}},
-         {Bone::UpperLegR, {0, 0, 0}},
-         {Bone::LowerLegR, {0, 0, 0}}},
-        Vec3{0})
+  RestLegs(c, 0, false)
       .Key(0.3f,
            {{Bone::UpperArmR, {-80, 0, 20}},
             {Bone::LowerArmR, {-110, 0, 0}},
@@ -67,15 +63,8 @@ Clip BasketShot() {
             {Bone::LowerLegR, {0, 0, 0}},
             {Bone::FootR, {20, 0, 0}},
             {Bone::Head, {-15, 0, 0}}},
-           Vec3{0, 0.03f, 0})
-      .Key(1.0f,
-           {{Bone::UpperLegL, {0, 0, 0}},
-            {Bone::LowerLegL, {0, 0, 0}},
-            {Bone::FootL, {0, 0, 0}},
-            {Bone::UpperLegR, {0, 0, 0}},
-            {Bone::LowerLegR, {0, 0, 0}},
-            {Bone::FootR, {0, 0, 0}}},
-           Vec3{0});
+           Vec3{0, 0.03f, 0});
+  RestLegs(c, 1.0f, true);
   RestArms(c, 1.0f);
   c.Event(0.55f, "BasketThrowAnimation");
   return c;
@@ -135,12 +124,12 @@ Clip PunchKick() {
   c.Key(0.55f, {{Bone::UpperArmL, {-88, 0, -5}}, {Bone::LowerArmL, {-5, 0, 0}}, {Bone::Chest, {0, 25, 0}}});
   guard(0.72f);
   guard(1.3f);
-  c.Key(0.0f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}})
-      .Key(0.75f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}})
+  RestRightLeg(c, 0);
+  RestRightLeg(c, 0.75f)
       .Key(0.88f, {{Bone::UpperLegR, {-70, 0, 0}}, {Bone::LowerLegR, {90, 0, 0}}})
       .Key(1.0f, {{Bone::UpperLegR, {-85, 0, 0}}, {Bone::LowerLegR, {5, 0, 0}}, {Bone::Spine, {-10, 0, 0}}})
-      .Key(1.15f, {{Bone::UpperLegR, {-50, 0, 0}}, {Bone::LowerLegR, {80, 0, 0}}, {Bone::Spine, {0, 0, 0}}})
-      .Key(1.5f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}});
+      .Key(1.15f, {{Bone::UpperLegR, {-50, 0, 0}}, {Bone::LowerLegR, {80, 0, 0}}, {Bone::Spine, {0, 0, 0}}});
+  RestRightLeg(c, 1.5f);
   RestArms(c, 1.5f);
   c.Event(0.25f, "AnimationAttackPK", "righthand")
       .Event(0.55f, "AnimationAttackPK", "lefthand")

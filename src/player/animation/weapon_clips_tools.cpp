@@ -19,16 +19,26 @@ Clip& RestArms(Clip& c, float t) {
                    {Bone::Head, {0, 0, 0}}});
 }
 
-Clip PickUp() {
-  // Down on one knee's worth, the right hand to the ground, and up again.
-  Clip c("pickup", 1.0f, Loop::No);
-  RestArms(c, 0);
-  c.Key(0.0f,
+Clip& RestLegs(Clip& c, float t, bool feet) {
+  c.Key(t,
         {{Bone::UpperLegL, {0, 0, 0}},
          {Bone::LowerLegL, {0, 0, 0}},
          {Bone::UpperLegR, {0, 0, 0}},
          {Bone::LowerLegR, {0, 0, 0}}},
-        Vec3{0})
+        Vec3{0});
+  if (feet) c.Key(t, {{Bone::FootL, {0, 0, 0}}, {Bone::FootR, {0, 0, 0}}});
+  return c;
+}
+
+Clip& RestRightLeg(Clip& c, float t) {
+  return c.Key(t, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}});
+}
+
+Clip PickUp() {
+  // Down on one knee's worth, the right hand to the ground, and up again.
+  Clip c("pickup", 1.0f, Loop::No);
+  RestArms(c, 0);
+  RestLegs(c, 0, false)
       .Key(0.4f,
            {{Bone::Spine, {30, 0, 0}},
             {Bone::Chest, {15, 0, 0}},
@@ -42,15 +52,8 @@ Clip PickUp() {
             {Bone::LowerLegR, {100, 0, 0}},
             {Bone::FootR, {-30, 0, 0}}},
            Vec3{0, -0.2f, 0})
-      .Key(0.55f, {{Bone::UpperArmR, {-40, 0, 10}}, {Bone::LowerArmR, {-60, 0, 0}}})
-      .Key(1.0f,
-           {{Bone::UpperLegL, {0, 0, 0}},
-            {Bone::LowerLegL, {0, 0, 0}},
-            {Bone::FootL, {0, 0, 0}},
-            {Bone::UpperLegR, {0, 0, 0}},
-            {Bone::LowerLegR, {0, 0, 0}},
-            {Bone::FootR, {0, 0, 0}}},
-           Vec3{0});
+      .Key(0.55f, {{Bone::UpperArmR, {-40, 0, 10}}, {Bone::LowerArmR, {-60, 0, 0}}});
+  RestLegs(c, 1.0f, true);
   RestArms(c, 1.0f);
   c.Event(0.05f, "AnimPickUp", "start").Event(0.6f, "AnimPickUp", "end");
   return c;
@@ -79,9 +82,8 @@ Clip Swing() {
                   {Bone::Chest, {8, -30, 0}},
                   {Bone::UpperArmL, {-10, 0, -15}}});
   RestArms(c, 0.9f);
-  c.Key(0.0f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}})
-      .Key(0.4f, {{Bone::UpperLegR, {-25, 0, 0}}, {Bone::LowerLegR, {20, 0, 0}}})
-      .Key(0.9f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}});
+  RestRightLeg(c, 0).Key(0.4f, {{Bone::UpperLegR, {-25, 0, 0}}, {Bone::LowerLegR, {20, 0, 0}}});
+  RestRightLeg(c, 0.9f);
   c.Event(0.3f, "AttackAnimation", "start").Event(0.55f, "AttackAnimation", "end");
   return c;
 }
@@ -109,10 +111,10 @@ Clip Dig() {
                    {Bone::Spine, {5, 0, 0}},
                    {Bone::Chest, {-8, 0, 0}}});
   RestArms(c, 1.2f);
-  c.Key(0.0f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}})
+  RestRightLeg(c, 0)
       .Key(0.45f, {{Bone::UpperLegR, {-45, 0, 0}}, {Bone::LowerLegR, {50, 0, 0}}})
-      .Key(0.7f, {{Bone::UpperLegR, {-10, 0, 0}}, {Bone::LowerLegR, {10, 0, 0}}})
-      .Key(1.2f, {{Bone::UpperLegR, {0, 0, 0}}, {Bone::LowerLegR, {0, 0, 0}}});
+      .Key(0.7f, {{Bone::UpperLegR, {-10, 0, 0}}, {Bone::LowerLegR, {10, 0, 0}}});
+  RestRightLeg(c, 1.2f);
   c.Event(0.55f, "ShovelAnimation");
   return c;
 }

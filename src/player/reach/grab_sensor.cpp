@@ -4,6 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/fixed_joint.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 
@@ -61,17 +63,36 @@ void GrabSensor::OnPhysicsStep(float dt) {
     place = hung_from->InverseTransformPoint(hand_->transform().position());
     place.z = std::max(place.z, box_rest_.z);
   }
-  const engine::Vec3 home = hung_from ? hung_from->TransformPoint(place) : place;
+  engine::Vec3 home = hung_from ? hung_from->TransformPoint(place) : place;
   if (!heldObj) {
     box_at_ = home;
     box_velocity_ = engine::Vec3(0);
     box.SetLocalPosition(box_rest_);
     return;
   }
+  if (hung_from) home = ShortOfWalls(*hung_from, home);
   engine::Vec3 change = (home - box_at_) / kFollowSeconds - box_velocity_;
   const float most = kMaxAcceleration * dt;
   if (const float length = engine::Length(change); length > most) change *= most / length;
   box_velocity_ += change;
   box_at_ += box_velocity_ * dt;
   box.SetPosition(box_at_);
+}
+
+engine::Vec3 GrabSensor::ShortOfWalls(const engine::Transform& holder, engine::Vec3 home) const {
+  const auto* world = game().Get<engine::PhysicsWorld>();
+  if (!world) return home;
+  // Level with the place, from the holder's own axis.
+  const engine::Vec3 up = holder.up();
+  const engine::Vec3 from = holder.position() + up * glm::dot(home - holder.position(), up);
+  const engine::Vec3 way = home - from;
+  const float length = engine::Length(way);
+  if (length < 1e-4f) return home;
+  using engine::LayerMask;
+  using engine::Layers;
+  const LayerMask bodies = LayerMask::Of(Layers::kPeople) | LayerMask::Of(Layers::kPlayerLook) |
+                           LayerMask::Of(Layers::kCorpseLook) | LayerMask::Of(heldObj->layer());
+  const auto hit =
+      world->SphereCast(from, kBodyRadius, way / length, length, ~bodies, engine::QueryTriggers::Ignore);
+  return hit ? from + way * (hit->distance / length) : home;
 }

@@ -8,7 +8,9 @@
 // The holder walks by position and starts and stops at once; a box fixed to
 // it would jerk the body harder than any joint holds. So the box follows its
 // place with a bounded acceleration, and a light body comes along unbroken,
-// trailing a little as the walk starts.
+// trailing a little as the walk starts. Its place never lies beyond a wall, a
+// desk or a door's frame: a body held there would be pressed into it until
+// the joint broke.
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
@@ -48,6 +50,7 @@ class GrabSensor : public engine::Component {
  protected:
   static constexpr float kFollowSeconds = 0.1f;  // how soon the box makes up a gap
   static constexpr float kMaxAcceleration = 25;  // units per second squared
+  static constexpr float kBodyRadius = 0.2f;     // how near a held body comes to a wall
 
   void OnPhysicsStep(float dt) override;
   // Takes the pushable body of `collider` when nothing is held; a collider
@@ -55,6 +58,9 @@ class GrabSensor : public engine::Component {
   void GrabPushable(engine::Collider& collider);
 
  private:
+  // `home` pulled in before whatever stands between the holder and it.
+  engine::Vec3 ShortOfWalls(const engine::Transform& holder, engine::Vec3 home) const;
+
   // Where the box belongs, in the frame of the body it hangs from.
   engine::Vec3 box_rest_{0};
   bool rest_known_ = false;

@@ -60,4 +60,20 @@ TEST_F(CorpseGrab, TheReachWakesARestingCorpseAndADragKeepsItAwake) {
   EXPECT_LT(engine::Distance(chest->transform().position(), position()), 1.5f) << "the corpse came along";
 }
 
+TEST_F(CorpseGrab, ACorpseDraggedHardAlongAWallStaysInTheHands) {
+  Box("Wall", kOrigin + engine::Vec3(-1.2f, 1, 8), {0.2f, 2, 20});
+  Corpse(kOrigin + engine::Vec3(1.1f, 0, 0.6f));
+  StandAt(kOrigin);
+  Press("B");
+  Run(0.5f);
+  ASSERT_TRUE(player->IsGrabHuman());
+  Stick(-0.8f, 1);  // into the wall and along it
+  for (int frame = 0; frame < 90; ++frame) {
+    game.Frame(1 / 60.f);
+    ASSERT_TRUE(player->IsPush()) << "torn from the hands after " << frame << " frames";
+  }
+  Stick(0, 0);
+  EXPECT_GT(position().z - kOrigin.z, 3) << "walked on along the wall";
+}
+
 }  // namespace

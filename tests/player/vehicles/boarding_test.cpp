@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "characters/position_mgr.h"
+#include "core/registry/variable_mgr.h"
 #include "engine/ui/controls.h"
 #include "vehicle_fixture.h"
 
@@ -97,6 +99,28 @@ TEST_F(VehicleWorld, AWarpWhileSeatedMovesTheCarWithThePlayer) {
   EXPECT_NEAR(engine::Distance(Driving()->transform().position() * engine::Vec3(1, 0, 1),
                                target * engine::Vec3(1, 0, 1)),
               0, 0.3f);
+}
+
+TEST_F(VehicleWorld, AWarpSpotTakesThePlayerOnFootOntoItAndACarToTwoAboveIt) {
+  auto& spots = game.Create("PositionMgr").AddComponent<PositionMgr>();
+  engine::Object& spot = game.Create("Warp_Test");
+  const engine::Vec3 at = kStart + engine::Vec3(12, 0, 6);
+  spot.transform().SetPose(at, engine::FromEuler(0, 90, 0));
+  spots.WarpPosObjList.push_back(&spot);
+  VariableMgr::posmgr = &spots;
+
+  player->Warp(0);
+  EXPECT_LT(engine::Distance(position(), at), 1e-4f);
+  EXPECT_NEAR(player->transform().euler().y, 90, 1e-3f);
+
+  Reset();
+  ParkCar(kCarAt);
+  Press("Y");
+  ASSERT_TRUE(player->IsCar());
+  player->Warp(0);
+  EXPECT_LT(engine::Distance(Driving()->transform().position(), at + engine::Vec3(0, 2, 0)), 1e-3f);
+  EXPECT_TRUE(player->IsCar());
+  VariableMgr::posmgr = nullptr;
 }
 
 TEST_F(VehicleWorld, AJumpWithTheStickCentredLiftsTheCarByFourStraightUp) {

@@ -58,3 +58,20 @@ TEST_F(HandPose, TheBigBoxTakesBothHandsFullyAndAnythingElseLeavesThemFree) {
                  engine::Effector::RightFoot})
     EXPECT_EQ(ik().effector(e).position_weight, 0);
 }
+
+TEST_F(HandPose, AWeaponTakenWhileABodyIsHeldLeavesBothHandsOnTheBody) {
+  engine::Object& crate = game.Create("Crate");
+  crate.SetTag("Pushable");
+  crate.transform().SetPosition(kOrigin + engine::Vec3(0, 0.3f, 0.8f));
+  crate.AddComponent<engine::BoxCollider>().size = engine::Vec3(0.5f);
+  crate.AddComponent<engine::RigidBody>().mass = 1;
+  Reset();
+  Press("B");
+  Run(1);
+  ASSERT_TRUE(player->IsPush());
+  Take(kBat);
+  for (auto e : {engine::Effector::LeftHand, engine::Effector::RightHand})
+    EXPECT_FLOAT_EQ(ik().effector(e).position_weight, 1);
+  EXPECT_EQ(ik().right_hand().target.get(), player->RightHand_IK.get());
+  EXPECT_EQ(player->RightHand_IK->transform().local_position(), engine::Vec3(0.5f, 0, 0));
+}
