@@ -116,7 +116,7 @@ struct ActionRow {
 constexpr ActionRow kActions[] = {
     {"OnJump_A", "A Jump\nSpace", "A 跳跃\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
     {"OnAttack_B", "○ B\nF", "○ B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
-    {"OnCrouch_X", "□ X\nC", "□ X\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
+    {"OnCrouch_X", "□ Crouch\nC", "□ 蹲下\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
     {"OnAisatsu_Y", "△ Y\nE", "△ Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
 };
 
