@@ -14,6 +14,8 @@
 
 namespace playtest {
 
+inline nlohmann::json ToJson(engine::Vec3 v) { return {v.x, v.y, v.z}; }
+
 class Driver {
  public:
   Driver(app::Session& session, int fps, std::ostream& out);
