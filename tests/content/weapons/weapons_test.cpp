@@ -61,7 +61,7 @@ TEST(TownWeapons, EveryNumberHasAHeldFormAndADroppedFormThatOffersItAgain) {
   }
 }
 
-TEST(TownWeapons, AHitFlingsADropOfBlood) {
+TEST(TownWeapons, ThePlayersBloodEffectHasItsDrop) {
   ArmedTown town;
   ASSERT_TRUE(town.player->BloodCollision);
   engine::Object& drop = town.game.Instantiate(town.player->BloodCollision);
