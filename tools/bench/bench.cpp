@@ -51,7 +51,7 @@ struct Row {
   bool is_sum = false;
 };
 
-std::string Trim(std::string s) {
+std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t");
   const auto last = s.find_last_not_of(" \t\r");
   return first == std::string::npos ? "" : s.substr(first, last - first + 1);

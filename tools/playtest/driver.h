@@ -14,6 +14,8 @@
 
 namespace playtest {
 
+inline nlohmann::json ToJson(engine::Vec3 v) { return {v.x, v.y, v.z}; }
+
 class Driver {
  public:
   // `startup_ms` is how long the program took to get the session going, which a

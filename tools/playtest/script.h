@@ -19,9 +19,9 @@ struct Command {
 // None for a blank or comment line.
 std::optional<Command> ParseLine(std::string_view text, int line_number);
 
-// `PATH OP VALUE` against a state: the path is a JSON pointer, the value JSON.
+// `PATH OP TEXT` against a state: the path is a JSON pointer, the text a JSON value.
 // A missing path never holds. Throws std::invalid_argument for a bad operator or value.
 bool Holds(const nlohmann::json& state, const std::string& path, const std::string& op,
-           const std::string& value);
+           const std::string& text);
 
 }  // namespace playtest

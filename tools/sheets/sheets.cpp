@@ -141,7 +141,7 @@ std::map<std::string, Sheet> Sheets() {
                    }};
   for (const auto& [name, list] : grown)
     sheets[name] = {static_cast<int>(list.size()), 6, Framing::Body,
-                    [list](engine::Game&, Object& o, int n) { OtherFigure(o, list, n, false); }};
+                    [list = list](engine::Game&, Object& o, int n) { OtherFigure(o, list, n, false); }};
   return sheets;
 }
 
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
   const auto sheets = Sheets();
   if (lists.empty() && clips.empty()) {
     for (const auto& [name, sheet] : sheets) lists.push_back(name);
-    lists.push_back("detail_levels");
+    lists.emplace_back("detail_levels");
     clips = {"idle", "walk", "run", "jump", "crouch", "sit"};
   }
   int failed = 0;

@@ -126,13 +126,19 @@ void AIEngine::GotoMove(float dt) {
   count = 0;
 }
 
-void AIEngine::Follow(float dt) {
+bool AIEngine::HeadForPlayer() {
   engine::Object* player = VariableMgr::PlayerObj.get();
-  if (!player) return;
+  if (!player) return false;
   const engine::Vec3 at = player->transform().position();
   if (nav) nav->SetDestination(at);
   distance = engine::Distance(at, transform().position());
-  if (!HasPath(nav.get())) return Drive(0);
+  if (HasPath(nav.get())) return true;
+  Drive(0);
+  return false;
+}
+
+void AIEngine::Follow(float dt) {
+  if (!HeadForPlayer()) return;
   if (distance > kFollowRunBeyond) return Drive(kRunSpeed);
   if (distance > kFollowWalkBeyond) return Drive(kWalkSpeed);
   Drive(0);
@@ -140,12 +146,7 @@ void AIEngine::Follow(float dt) {
 }
 
 void AIEngine::Chase(float dt) {
-  engine::Object* player = VariableMgr::PlayerObj.get();
-  if (!player) return;
-  const engine::Vec3 at = player->transform().position();
-  if (nav) nav->SetDestination(at);
-  distance = engine::Distance(at, transform().position());
-  if (!HasPath(nav.get())) return Drive(0);
+  if (!HeadForPlayer()) return;
   if (distance > AttackDistance) {
     Drive(kRunSpeed);
     count = 0;

@@ -68,6 +68,9 @@ class AIEngine final : public engine::Component {
 
   void GotoMove(float dt);
   bool Wedged(float dt);
+  // Aims the agent at the player and measures the distance to them. False with
+  // no player, or with no path there, when the agent stands.
+  bool HeadForPlayer();
   void Follow(float dt);
   void Chase(float dt);
   void TimedStand(float dt);

@@ -6,6 +6,7 @@
 
 #include "content/front/screen_kit.h"
 #include "content/weapons/weapon_models.h"
+#include "content/world/effects.h"
 #include "core/effects/blood_paint.h"
 #include "core/props/motion_props.h"
 #include "core/registry/variable_mgr.h"
@@ -282,6 +283,7 @@ void BuildWeapons(engine::Game& game, TPSPlayer& player) {
   PlayerWeapon::SetStock(held);
   player.DropWeponList = dropped;
   player.ShovelCollision = ShovelVolume();
+  player.BloodCollision = BloodDropTemplate();
   Object& magic = game.Create("EffectPoint", &player.object());
   magic.transform().SetLocalPosition({0, 1.3f, 1.2f});
   player.EffectPoint = &magic;

@@ -166,7 +166,7 @@ void Animator::TryTransition(int layer) {
       const bool any = !t.from.has_value();
       if (any != (pass == 0)) continue;
       if (!any && *t.from != run.current.state) continue;
-      if (any && t.to == run.current.state && !t.to_self) continue;
+      if (any && t.to == run.current.state) continue;
       if (ConditionsHold(t, run, layer)) {
         taken = &t;
         break;

@@ -86,7 +86,6 @@ class Animator final : public Component {
   // ---- look-at, for the inverse-kinematics callbacks
   void SetLookAtWeight(float weight, float body = 0, float head = 1, float eyes = 0, float clamp = 0.5f);
   void SetLookAtPosition(Vec3 world) { look_at_.position = world; }
-  const LookAtSettings& look_at() const { return look_at_; }
 
   // ---- visibility; the renderer reports it, and a body counts as seen until told otherwise
   void SetVisible(bool visible) { visible_ = visible; }

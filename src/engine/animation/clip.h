@@ -60,7 +60,6 @@ class Clip {
   bool loops() const { return loop_ == Loop::Yes; }
   float ground_speed() const { return ground_speed_; }
   const std::vector<ClipEvent>& events() const { return events_; }
-  bool Animates(Bone b) const { return !tracks_[Index(b)].empty(); }
 
   // The pose at `seconds` (wrapped when looping, held at the end otherwise).
   // Bones without a track keep what `pose` already has, scaled by the height

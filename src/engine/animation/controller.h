@@ -44,7 +44,6 @@ struct Transition {
   std::vector<Condition> conditions;
   std::optional<float> exit_time;  // normalized time of the source state it waits for
   float blend_seconds = 0.25f;
-  bool to_self = false;  // an any-state transition may restart the state it leads to
 
   Transition& When(std::string parameter, Test test = Test::If, float threshold = 0);
   Transition& WhenNot(std::string parameter) { return When(std::move(parameter), Test::IfNot); }
@@ -54,10 +53,6 @@ struct Transition {
   }
   Transition& Blend(float seconds) {
     blend_seconds = seconds;
-    return *this;
-  }
-  Transition& CanRestart() {
-    to_self = true;
     return *this;
   }
 };

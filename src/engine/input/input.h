@@ -93,7 +93,6 @@ class Input final : public InputStage {
   void Apply(const InputEvent& event);
   void ApplyKey(const KeyEvent& key);
   Pad* FindPad(int id);
-  bool KeyHeld(Key key) const { return keys_held_[Index(key)] || keys_tapped_[Index(key)]; }
   bool PadButtonHeld(PadButton button) const;
   float Rested(float value) const;
   void Publish();

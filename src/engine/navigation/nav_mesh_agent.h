@@ -31,7 +31,6 @@ class NavMeshAgent final : public Component {
   // Plans a way there at once, so HasPath answers in the same frame.
   // False when no surface lies near the destination or the agent.
   bool SetDestination(Vec3 target);
-  bool has_destination() const { return has_destination_; }
   Vec3 destination() const { return destination_; }
   // A whole way to the destination exists: not only toward it.
   bool HasPath() const { return has_path_; }

@@ -15,7 +15,6 @@ struct Contact {
   Vec3 normal{0};             // unit, from the other collider towards this one
   Vec3 relative_velocity{0};  // the other's velocity minus this one's, units per second
 
-  Object& other_object() const { return other->object(); }
   const std::string& other_tag() const { return other->object().tag(); }
 };
 

@@ -121,10 +121,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::PhysicsStep(Game& game, float dt) {
   (void)game;
   Impl& w = *impl_;
-  for (auto& b : w.bodies) {
-    b->body->previous_position_ = b->body->position_;
-    b->body->previous_rotation_ = b->body->rotation_;
-  }
+  for (auto& b : w.bodies) b->body->previous_position_ = b->body->position_;
   SyncTransforms();
   for (auto& b : w.bodies) b->velocity_before = FromBt(b->rb->getLinearVelocity());
   // A fixed step of exactly dt: no sub-steps, no inner interpolation.

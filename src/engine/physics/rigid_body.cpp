@@ -64,7 +64,7 @@ void RigidBody::MoveRotation(Quat rotation) { transform().SetRotation(rotation);
 void RigidBody::Warp(Vec3 position, Quat rotation) {
   transform().SetPose(position, rotation);
   previous_position_ = position_ = position;
-  previous_rotation_ = rotation_ = rotation;
+  rotation_ = rotation;
   if (!slot_) return;
   btRigidBody& rb = *slot_->rb;
   const btTransform pose = ToBt(position, rotation);

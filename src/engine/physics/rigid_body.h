@@ -58,7 +58,6 @@ class RigidBody final : public Component {
 
   // The pose after the last two physics steps, for drawing in between.
   Vec3 previous_position() const { return previous_position_; }
-  Quat previous_rotation() const { return previous_rotation_; }
   Vec3 position() const { return position_; }
   Quat rotation() const { return rotation_; }
   Vec3 BlendedPosition(float blend) const;
@@ -75,7 +74,6 @@ class RigidBody final : public Component {
   PhysicsWorld* world_ = nullptr;
   bool kinematic_ = false;
   Vec3 previous_position_{0};
-  Quat previous_rotation_ = kIdentity;
   Vec3 position_{0};
   Quat rotation_ = kIdentity;
 };

@@ -71,7 +71,7 @@ void PhysicsWorld::Add(RigidBody& body) {
   const Vec3 p = body.transform().position();
   const Quat q = body.transform().rotation();
   body.position_ = body.previous_position_ = p;
-  body.rotation_ = body.previous_rotation_ = q;
+  body.rotation_ = q;
   btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, &impl_->placeholder);
   info.m_startWorldTransform = ToBt(p, q);
   slot->rb = std::make_unique<btRigidBody>(info);

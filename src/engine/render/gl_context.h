@@ -39,8 +39,6 @@ class Window {
   glm::ivec2 size() const;
   // In pixels of the window's framebuffer (larger on high-density screens).
   glm::ivec2 drawable_size() const;
-  // The context's own version text, e.g. "OpenGL ES 3.2 Mesa ...".
-  const std::string& gl_version() const { return gl_version_; }
 
  private:
   struct Handles;

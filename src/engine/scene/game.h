@@ -73,7 +73,6 @@ class Game {
   // Loads at once, outside any frame (start-up and tests).
   void LoadSceneNow(const std::string& name);
   const std::string& active_scene() const { return active_scene_; }
-  const std::string& pending_scene() const { return pending_scene_; }
   void OnSceneLoaded(std::function<void(const std::string&)> listener);
 
   // ---- clock and chance

@@ -41,7 +41,6 @@ class Object {
 
   // Destroyed this frame: still readable, but no search finds it.
   bool destroying() const { return destroying_; }
-  bool survives_loads() const { return survives_loads_; }
 
   Object* parent() const;
   std::vector<Object*> children() const;

@@ -158,7 +158,6 @@ Painter::~Painter() {
 
 void Painter::Draw(const DrawList& list, int width, int height) {
   Gl& g = *gl_;
-  batches_ = 0;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -192,7 +191,6 @@ void Painter::Draw(const DrawList& list, int width, int height) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.vertices.size() * sizeof(Vertex)), g.vertices.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(g.vertices.size()));
-    ++batches_;
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);

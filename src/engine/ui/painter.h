@@ -17,12 +17,10 @@ class Painter {
 
   // Draws over the bound framebuffer of `width` x `height` pixels.
   void Draw(const DrawList& list, int width, int height);
-  int last_batches() const { return batches_; }
 
  private:
   struct Gl;
   std::unique_ptr<Gl> gl_;
-  int batches_ = 0;
 };
 
 }  // namespace engine::ui

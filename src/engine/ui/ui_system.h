@@ -67,7 +67,6 @@ class UiSystem final : public System, public render::Overlay {
   // ---- layout and drawing
   // The size the next layout is made for; drawing sets it too.
   void SetScreenSize(int width, int height);
-  Vec2 screen_size() const { return screen_; }
   // World-space canvases are placed through this; the camera sets it each frame.
   void SetViewProjection(const Mat4& view_projection) { view_projection_ = view_projection; }
   void Layout();

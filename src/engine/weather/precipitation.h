@@ -34,7 +34,6 @@ class Precipitation final : public Component {
   // Where what falls at this point comes to rest: a roof, the ground, or kNoFloor.
   float FloorAt(Vec3 point) const;
   ParticleEmitter* rain_emitter() const { return rain_; }
-  ParticleEmitter* snow_emitter() const { return snow_; }
 
  private:
   int Order() const override { return 900; }  // after the camera has moved

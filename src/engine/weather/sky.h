@@ -34,8 +34,6 @@ class Sky final : public Component {
   Precipitation* precipitation() const { return precipitation_; }
   // The clouds shown now: a share of kClouds set by the forecast's cover.
   int clouds_shown() const;
-  // How bright the stars are now, 0 (by day or under cloud) to 1.
-  float star_brightness() const { return star_brightness_; }
 
  private:
   int Order() const override { return 900; }  // after the camera has moved

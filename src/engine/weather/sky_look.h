@@ -22,7 +22,6 @@ enum class Weather {
   HeavySnow,
   FallLeaves,
 };
-inline constexpr int kWeatherCount = 11;
 
 // The weather of a forecast code 1 to 12; any other code is clear.
 Weather WeatherOf(int forecast_code);

@@ -36,7 +36,7 @@ class LockMarker : public engine::Component {
   class Name final : public LockMarker {                                  \
    public:                                                                \
     explicit Name(int no) : LockMarker(SaveData::Flags, no), Field(no) {} \
-    int Field;                                                            \
+    int Field; /* NOLINT(bugprone-macro-parentheses): a member's name */  \
   };
 WENDALOO_LOCK_MARKER(HairDisp, HairNo, bUnlockFemaleHair)
 WENDALOO_LOCK_MARKER(HairDispMale, HairNo, bUnlockMaleHair)

@@ -9,6 +9,7 @@
 #include "characters/position_mgr.h"
 #include "content/weapons/weapons.h"
 #include "content/world/town/town.h"
+#include "core/effects/blow_collision.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game.h"
@@ -58,6 +59,13 @@ TEST(TownWeapons, EveryNumberHasAHeldFormAndADroppedFormThatOffersItAgain) {
     EXPECT_TRUE(item.GetComponent<engine::RigidBody>()) << "a dropped " << no << " can be thrown";
     town.game.Destroy(item);
   }
+}
+
+TEST(TownWeapons, ThePlayersBloodEffectHasItsDrop) {
+  ArmedTown town;
+  ASSERT_TRUE(town.player->BloodCollision);
+  engine::Object& drop = town.game.Instantiate(town.player->BloodCollision);
+  EXPECT_TRUE(drop.GetComponent<BloodCollision>());
 }
 
 TEST(TownWeapons, OneOfEachLiesAtRestWhereItWasPutDown) {

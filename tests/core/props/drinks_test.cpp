@@ -39,7 +39,7 @@ class DrinksTest : public PropWorld {
     for (int i = 0; i < points; ++i) {
       Object& p = game().Create("Point");
       p.transform().SetPosition({1, 0.3f, static_cast<float>(i)});
-      m.trans.push_back(&p);
+      m.trans.emplace_back(&p);
     }
     return m;
   }

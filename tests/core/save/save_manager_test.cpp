@@ -28,7 +28,7 @@ class Slots : public TempDataFolder {
   static void PutSlot(int no, int money) {
     auto kept = std::move(SaveManager::m_data);
     SaveManager::Init();
-    SaveManager::m_data->Money = money;
+    SaveManager::m_data->Money = money;  // NOLINT(clang-analyzer-cplusplus.Move): Init made a new one
     ASSERT_TRUE(SaveManager::Save(no));
     SaveManager::m_data = std::move(kept);
   }

@@ -35,8 +35,8 @@ class RecordingSink final : public PointerSink {
   void Scroll(float dy) override { seen.push_back("scroll " + std::to_string(int(dy))); }
   bool text_focus() const override { return focus; }
   void TextInput(std::string_view utf8) override { seen.push_back("text " + std::string(utf8)); }
-  void Backspace() override { seen.push_back("backspace"); }
-  void Submit() override { seen.push_back("submit"); }
+  void Backspace() override { seen.emplace_back("backspace"); }
+  void Submit() override { seen.emplace_back("submit"); }
 
  private:
   void Note(const char* what, int64_t id, float x, float y) {

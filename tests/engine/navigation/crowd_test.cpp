@@ -20,7 +20,7 @@ TEST(Crowd, AHundredAndSevenPeopleReachTheirSeatsThroughNarrowDoors) {
   std::vector<Vec3> seats;
   for (int i = 0; i < kPeople; ++i) {
     agents.push_back(&yard.Agent({-16 + (i % 18) * 1.8f, 0, -19 + (i / 18) * 2.0f}));
-    seats.push_back({-16 + (i % 15) * 2.2f, 0, 6 + (i / 15) * 2.0f});
+    seats.emplace_back(-16 + (i % 15) * 2.2f, 0, 6 + (i / 15) * 2.0f);
   }
   std::reverse(seats.begin(), seats.end());  // everyone crosses the others' way
 

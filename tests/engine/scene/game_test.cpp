@@ -42,7 +42,7 @@ TEST(Game, CreationWaitsForTheWholeSceneThenOrderDecides) {
   std::vector<std::string> log;
   game.RegisterScene("yard", [&](Game& g) {
     g.Create("a").AddComponent<Journal>(log, "a");
-    log.push_back("built a");
+    log.emplace_back("built a");
     g.Create("registry").AddComponent<Journal>(log, "registry", -100);
   });
   game.LoadSceneNow("yard");

@@ -28,7 +28,7 @@ TEST_F(VehicleTest, TheMotorcycleStaysUprightThroughSpeedAndTurns) {
   }
   EXPECT_GT(bike.speed(), 12);
   EXPECT_TRUE(shifted) << "it changed gear on the way";
-  steer = -1;
+  steer = -1;  // NOLINT(clang-analyzer-deadcode.DeadStores): the ride reads it
   Step(Seconds(0.5f));
   EXPECT_LT(DeltaAngle(0, bike.transform().euler().y), -10) << "left is anticlockwise from above";
   for (int i = 0; i < Seconds(3); ++i) {
@@ -51,7 +51,7 @@ TEST_F(VehicleTest, AMotorcycleThatCrashesRidesOnOnceAtRest) {
   Step(Seconds(4));
   EXPECT_FALSE(bike.crashed()) << "it has come to rest";
   EXPECT_GT(glm::dot(bike.transform().up(), kUp), 0.95f);
-  motor = -1;
+  motor = -1;  // NOLINT(clang-analyzer-deadcode.DeadStores): the ride reads it
   Step(Seconds(2));
   EXPECT_LT(bike.speed(), -1) << "and backs away from the wall";
 }

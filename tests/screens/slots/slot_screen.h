@@ -56,6 +56,7 @@ class SlotScreen : public TempDataFolder {
   static void PutSlot(int no, std::string female_name, bool female = true, int hair = 5) {
     auto kept = std::move(SaveManager::m_data);
     SaveManager::Init();
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.Move): Init made a new one
     SaveManager::m_data->FemaleName = std::move(female_name);
     SaveManager::m_data->MaleName = "Taro";
     SaveManager::m_data->bFemale = female;
