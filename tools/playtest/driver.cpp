@@ -24,6 +24,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail_levels.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game.h"
 #include "engine/scene/random.h"
@@ -33,6 +34,7 @@
 #include "player/camera/orbit_cam.h"
 #include "player/tps_player.h"
 #include "player/weapons/item_wepon.h"
+#include "screens/edit_canvas.h"
 
 namespace playtest {
 
