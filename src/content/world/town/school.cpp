@@ -8,6 +8,7 @@
 #include "content/world/town/pieces.h"
 #include "content/world/town/rooms.h"
 #include "content/world/town/town.h"
+#include "core/sound/footsteps.h"
 #include "engine/physics/layers.h"
 
 namespace content::town {
@@ -52,6 +53,7 @@ void Slabs(Site& site) {
       .Colour(colour::kFloor)
       .Box({x1 - x0, 0.02f, zf - zb},
            engine::render::At({(x0 + x1) * 0.5f, kGround + 0.02f, (zb + zf) * 0.5f}));
+  Footsteps::Pave({x0, 0, zb}, {x1, 0, zf});
 }
 
 void Shell(Site& site) {

@@ -4,6 +4,7 @@
 
 #include "characters/position_mgr.h"
 #include "content/world/town/rooms.h"
+#include "core/sound/footsteps.h"
 #include "engine/scene/game.h"
 
 namespace content::town {
@@ -16,6 +17,7 @@ engine::Object& Spot(engine::Game& game, const std::string& name, engine::Vec3 a
 }
 
 void BuildTown(engine::Game& game, PositionMgr& spots) {
+  Footsteps::ForgetPaving();
   BuildStreets(game, spots);
   BuildGrounds(game, spots);
   BuildSchool(game, spots);
