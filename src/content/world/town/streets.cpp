@@ -104,11 +104,12 @@ struct Shop {
   const char* name;
   float x;
   Vec4 walls, band;
+  bool double_door = false;
 };
 
 // The row along the street's north side, doors facing the street.
 constexpr Shop kShops[] = {
-    {"Store", -100, colour::kWall, colour::kRed},         {"DrugStore", -86, colour::kStripe, colour::kLeaf},
+    {"Store", -100, colour::kWall, colour::kRed, true},   {"DrugStore", -86, colour::kStripe, colour::kLeaf},
     {"CoffeeShop", -72, colour::kPaving, colour::kTrunk}, {"HairSalon", -58, colour::kBlossom, colour::kNavy},
     {"PolicePost", -36, colour::kStripe, colour::kNavy},
 };
@@ -135,7 +136,7 @@ void Shops(Site& site, PositionMgr& spots) {
     Shelf(site, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3);
     Shelf(site, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3);
     WindowRow(site, {lo.x, 0, lo.z - 0.15f}, {lo.x + 4.2f, 0, lo.z - 0.15f}, {0, 0, -1}, kGround + 1.8f, 1);
-    SlidingDoor(site, {s.x, kGround, front}, 0, 3);
+    (s.double_door ? DoubleSlidingDoor : SlidingDoor)(site, {s.x, kGround, front}, 0, 3);
   }
   spots.PoliceObj = &Spot(site.game(), "PolicePos", {-36, kGround, front + 4}, 180);
   // Car park and helipad further east.
