@@ -77,10 +77,8 @@ void Shell(Site& site) {
               storey == 0 ? -55.0f : -1e9f);
     WindowRow(site, {x0, 0, zb - 0.15f}, {x1, 0, zb - 0.15f}, {0, 0, -1}, wy, 15, -62.5f, -57.5f);
   }
-  // The front doors part in the middle, each leaf a door of its own, so that
-  // everyone who comes through, the senior too, opens the leaf in the way.
-  SlidingDoor(site, {kSchoolDoor.x - 1, kGround, zf}, 180, 2);
-  SlidingDoor(site, {kSchoolDoor.x + 1, kGround, zf}, 0, 2);
+  // Split, not double: the senior comes through the front doors too.
+  SplitSlidingDoor(site, {kSchoolDoor.x, kGround, zf}, 0, 4);
   SlidingDoor(site, {kSchoolDoor.x, kGround, zb}, 0, 2.2f);
   // A parapet round the roof and a band under it.
   const float roof = StoreyFloor(2);
