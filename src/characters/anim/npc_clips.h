@@ -28,7 +28,7 @@ ClipPtr Shock();
 ClipPtr CameraPose(int n);
 ClipPtr ClubActivity(int club);
 ClipPtr Strike();         // a slap: the hit comes with "AttackAnimation" "start"
-ClipPtr Punch();          // the karate club's straight punch, also a hit
+ClipPtr Punch();          // the karate club's straight punch, a push
 ClipPtr Tackle();         // a sliding kick at the ball: a push, "TackleAnimation"
 ClipPtr Steal();          // the basketball club's swipe at the ball, a push too
 ClipPtr Kick();           // a pass or a shot of the club's own ball, "KickBall" as the foot meets it

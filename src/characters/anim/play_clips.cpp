@@ -52,9 +52,10 @@ Clip Slap() {
   return c;
 }
 
-// A straight punch from a low stance; `hits` gives it the events of a real strike.
-Clip StraightPunch(bool hits) {
-  Clip c(hits ? "strike_punch" : "karate_spar", 0.8f, Loop::No);
+// A straight punch from a low stance. A club member's punch at the player is
+// sparring: `pushes` gives it the push that knocks a held thing away, never a blow.
+Clip StraightPunch(bool pushes) {
+  Clip c(pushes ? "strike_punch" : "karate_spar", 0.8f, Loop::No);
   c.Key(0.0f,
         {{Bone::UpperArmR, {30, 0, 18}},
          {Bone::LowerArmR, {-110, 0, 0}},
@@ -67,7 +68,7 @@ Clip StraightPunch(bool hits) {
            {{Bone::UpperArmR, {-90, 0, -6}}, {Bone::LowerArmR, {-5, 0, 0}}, {Bone::Spine, {6, -14, 0}}})
       .Key(0.5f, {{Bone::UpperArmR, {-88, 0, -6}}, {Bone::Spine, {6, -12, 0}}})
       .Key(0.8f, {{Bone::UpperArmR, {30, 0, 18}}, {Bone::LowerArmR, {-110, 0, 0}}, {Bone::Spine, {0, 0, 0}}});
-  if (hits) c.Event(0.2f, "AttackAnimation", "start").Event(0.5f, "AttackAnimation", "end");
+  if (pushes) c.Event(0.2f, "TackleAnimation");
   return c;
 }
 

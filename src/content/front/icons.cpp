@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "content/wardrobe/costume.h"
 #include "engine/ui/texture.h"
 
 namespace content::icons {
@@ -108,27 +109,61 @@ void Eyes(Picture& pic, Vec2 at, float r, int style) {
 }
 
 // Costume pictures: a top over a skirt or trousers, the colours by number.
+// The costume's own colours and cut: its top with the collar in the trim
+// colour, its skirt, trousers or shorts, and a tie, scarf or belt in front.
 engine::ui::Sprite Costume(int gender, int no, bool student) {
+  const bool male = gender == 1;
+  const auto list = student ? wardrobe::StudentCostumes(male) : wardrobe::PlayerCostumes(male);
+  const wardrobe::Costume& costume =
+      list[static_cast<size_t>(std::clamp(no, 0, static_cast<int>(list.size()) - 1))];
+  const wardrobe::Palette& colour = costume.colours;
   Picture pic;
-  const Vec4 top = Hue(0.61f + no * 0.173f, student ? 0.45f : 0.5f, 0.8f);
-  const Vec4 bottom = Shade(Hue(0.61f + no * 0.173f + 0.5f, 0.35f, 0.7f), 0.8f);
-  const Vec4 accent = no % 2 ? Vec4{0.9f, 0.3f, 0.35f, 1} : Vec4{1, 0.8f, 0.3f, 1};
-  if (gender == 0)
-    pic.Outlined(Polygon({{0.30f, 0.60f}, {0.70f, 0.60f}, {0.82f, 0.92f}, {0.18f, 0.92f}}), bottom);
-  else
-    pic.Outlined(Union(Box({0.40f, 0.77f}, {0.09f, 0.17f}), Box({0.60f, 0.77f}, {0.09f, 0.17f})), bottom);
-  pic.Outlined(Union(Box({0.5f, 0.42f}, {0.21f, 0.22f}, 0.05f),
-                     Union(Polygon({{0.30f, 0.22f}, {0.18f, 0.55f}, {0.10f, 0.50f}, {0.22f, 0.20f}}),
-                           Polygon({{0.78f, 0.20f}, {0.90f, 0.50f}, {0.82f, 0.55f}, {0.70f, 0.22f}}))),
-               top);
-  pic.Fill(Polygon({{0.40f, 0.20f}, {0.60f, 0.20f}, {0.5f, 0.34f}}), kWhite);
-  if (no % 3 == 0)
-    pic.Fill(Polygon({{0.47f, 0.30f}, {0.53f, 0.30f}, {0.55f, 0.50f}, {0.5f, 0.55f}, {0.45f, 0.50f}}),
-             accent);
-  else if (no % 3 == 1)
-    pic.Fill(Union(Circle({0.44f, 0.30f}, 0.05f), Circle({0.56f, 0.30f}, 0.05f)), accent);  // a bow
-  else
-    pic.Fill(Box({0.5f, 0.58f}, {0.21f, 0.025f}, 0.01f), accent);  // a sash
+  switch (costume.bottom) {
+    case wardrobe::Bottom::Skirt:
+      pic.Outlined(Polygon({{0.30f, 0.60f}, {0.70f, 0.60f}, {0.82f, 0.92f}, {0.18f, 0.92f}}), colour.bottom);
+      break;
+    case wardrobe::Bottom::Trousers:
+      pic.Outlined(Union(Box({0.40f, 0.77f}, {0.09f, 0.17f}), Box({0.60f, 0.77f}, {0.09f, 0.17f})),
+                   colour.bottom);
+      break;
+    case wardrobe::Bottom::Shorts:
+      pic.Outlined(Union(Box({0.40f, 0.70f}, {0.09f, 0.10f}), Box({0.60f, 0.70f}, {0.09f, 0.10f})),
+                   colour.bottom);
+      break;
+  }
+  // Long sleeves reach down the sides; short ones stop at the elbow; none, none.
+  const float reach = costume.sleeve == wardrobe::Sleeve::Long    ? 1.0f
+                      : costume.sleeve == wardrobe::Sleeve::Short ? 0.45f
+                                                                  : 0;
+  Distance body = Box({0.5f, 0.42f}, {0.21f, 0.22f}, 0.05f);
+  if (reach > 0) {
+    const float dy = 0.33f * reach, dx = 0.12f * reach;
+    body = Union(
+        body,
+        Union(Polygon({{0.30f, 0.22f}, {0.30f - dx, 0.22f + dy}, {0.22f - dx, 0.20f + dy}, {0.22f, 0.20f}}),
+              Polygon({{0.78f, 0.20f}, {0.78f + dx, 0.20f + dy}, {0.70f + dx, 0.22f + dy}, {0.70f, 0.22f}})));
+  }
+  pic.Outlined(body, colour.top);
+  pic.Fill(Polygon({{0.40f, 0.20f}, {0.60f, 0.20f}, {0.5f, 0.34f}}), colour.trim);
+  switch (costume.front) {
+    case wardrobe::Front::Tie:
+      pic.Fill(Polygon({{0.47f, 0.30f}, {0.53f, 0.30f}, {0.55f, 0.50f}, {0.5f, 0.55f}, {0.45f, 0.50f}}),
+               colour.accent);
+      break;
+    case wardrobe::Front::Scarf:
+      pic.Fill(Union(Circle({0.44f, 0.30f}, 0.05f), Circle({0.56f, 0.30f}, 0.05f)), colour.accent);  // a bow
+      break;
+    case wardrobe::Front::Belt:
+    case wardrobe::Front::Apron:
+      pic.Fill(Box({0.5f, 0.58f}, {0.21f, 0.025f}, 0.01f), colour.accent);  // a sash
+      break;
+    case wardrobe::Front::Buttons:
+    case wardrobe::Front::Zip:
+      pic.Fill(Box({0.5f, 0.45f}, {0.012f, 0.18f}), colour.trim);
+      break;
+    default:
+      break;
+  }
   return pic.Sprite();
 }
 

@@ -107,13 +107,14 @@ void BuildIntroduction(engine::Game& game) {
   // The pad, with the keyboard's key beside each of its buttons.
   constexpr float kPad = 500;
   ui::Image& pad = Picture(c, "GamePad", icons::GamePad(), {{0, 1}, {40, -95}, {kPad, kPad}});
-  // Each key's name beside its button on the picture, clear of the others.
+  // Each key's name beside its button on the picture, clear of the others and of
+  // the pad's dark outline, which would hide a letter drawn over it.
   struct Mark {
     const char* label;
     engine::Vec2 at;  // on the pad's picture, 0..1 with y down
   };
-  const Mark marks[] = {{"L  Shift", {0.24f, 0.25f}}, {"R  R", {0.76f, 0.25f}}, {"Y  E", {0.87f, 0.42f}},
-                        {"X  C", {0.60f, 0.52f}},     {"B  F", {0.92f, 0.52f}}, {"A  Space", {0.76f, 0.69f}},
+  const Mark marks[] = {{"L  Shift", {0.24f, 0.25f}}, {"R  R", {0.76f, 0.25f}}, {"Y  E", {0.93f, 0.41f}},
+                        {"X  C", {0.58f, 0.52f}},     {"B  F", {0.99f, 0.52f}}, {"A  Space", {0.76f, 0.69f}},
                         {"WASD", {0.24f, 0.65f}}};
   for (const Mark& m : marks) {
     const engine::Vec2 offset = (m.at - engine::Vec2{0.5f}) * kPad;

@@ -28,9 +28,10 @@ engine::Object& Panel(engine::Object& canvas, const char* name, const ui::Place&
 }  // namespace
 
 void BuildSlots(engine::Game& game) {
-  // The school as behind every menu, seen from lower down so the figures stand tall.
+  // The school as behind every menu, seen from lower down so the figures stand tall,
+  // and from west of the yard's lamps, so none stands between the camera and them.
   BuildTownBackdrop(game);
-  MakeMainCamera(game, {-57.85f, 1.9f, -1.2f}, {5, 180, 0});
+  MakeMainCamera(game, {-60.5f, 1.9f, -1.2f}, {5, 180, 0});
   auto& s = game.Create("SaveDisplay").AddComponent<SaveDisplay>();
   auto& loader = game.Create("SceneLoader").AddComponent<SceneLoader>();
   loader.target_scene = "world";
@@ -40,7 +41,7 @@ void BuildSlots(engine::Game& game) {
   const struct {
     const char* name;
     engine::Vec3 at;
-  } stands[] = {{"FemaleObj", {-57.1f, 0.68f, -7.4f}}, {"MaleObj", {-58.6f, 0.68f, -6.9f}}};
+  } stands[] = {{"FemaleObj", {-59.75f, 0.68f, -7.4f}}, {"MaleObj", {-61.25f, 0.68f, -6.9f}}};
   for (int g = 0; g < 2; ++g) {
     engine::Object& stand = game.Create(stands[g].name);
     stand.transform().SetPose(stands[g].at, engine::FromEuler(0, 20, 0));

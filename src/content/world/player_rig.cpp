@@ -115,9 +115,9 @@ struct ActionRow {
 // hints beside it use.
 constexpr ActionRow kActions[] = {
     {"OnJump_A", "A Jump\nSpace", "A 跳跃\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
-    {"OnAttack_B", "○ B\nF", "○ B\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
+    {"OnAttack_B", "○ Grab\nF", "○ 抓取\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
     {"OnCrouch_X", "□ Crouch\nC", "□ 蹲下\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
-    {"OnAisatsu_Y", "△ Y\nE", "△ Y\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
+    {"OnAisatsu_Y", "△ Use\nE", "△ 使用\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
 };
 
 void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {

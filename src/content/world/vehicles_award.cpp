@@ -129,6 +129,22 @@ void AwardSpot(engine::Game& game, Vec3 at, int n) {
                                                   std::make_shared<engine::render::Material>("toon"));
 }
 
+// A wrapped gift before the countdown, so it reads as the time to the next one.
+void GiftIcon(engine::Object& parent) {
+  ui::Image& box = ui::MakePanel(parent, "CountdownGift", {{0, 0.5f}, {16, -2}, {30, 26}}, ui::palette::kRed);
+  box.radius = 4;
+  box.border = 0;
+  for (const ui::Place& band :
+       {ui::Place{{0.5f, 0.5f}, {0, 0}, {6, 26}}, ui::Place{{0.5f, 0.5f}, {0, 0}, {30, 6}}}) {
+    ui::Image& ribbon = ui::MakePanel(box.object(), "Ribbon", band, ui::palette::kYellow);
+    ribbon.radius = 0;
+    ribbon.border = 0;
+  }
+  ui::Image& bow = ui::MakePanel(box.object(), "Bow", {{0.5f, 1}, {0, 8}, {16, 8}}, ui::palette::kYellow);
+  bow.radius = 4;
+  bow.border = 0;
+}
+
 }  // namespace
 
 void BuildAwards(engine::Game& game) {
@@ -140,10 +156,11 @@ void BuildAwards(engine::Game& game) {
   // Under the day's clock at the top left, away from the sticks, the
   // buttons and the middle of the screen; the panels slide in below it.
   ui::Image& clock =
-      ui::MakePanel(canvas, "CountdownClock", {{0, 1}, {24, -100}, {132, 56}}, ui::palette::kNavy);
+      ui::MakePanel(canvas, "CountdownClock", {{0, 1}, {24, -100}, {170, 56}}, ui::palette::kNavy);
   clock.object().GetComponent<ui::RectTransform>()->pivot = {0, 1};
+  GiftIcon(clock.object());
   countdown.Countdowntext =
-      &ui::MakeLabel(clock.object(), "Countdowntext", "01:00", {{0.5f, 0.5f}, {0, 0}, {120, 50}},
+      &ui::MakeLabel(clock.object(), "Countdowntext", "01:00", {{1, 0.5f}, {-14, 0}, {100, 50}},
                      ui::theme::kTextSize, ui::palette::kCream);
 
   ui::Image& offer = SlidingPanel(canvas, "ZJimage", kOfferTop);

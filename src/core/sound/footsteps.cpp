@@ -1,5 +1,7 @@
 #include "core/sound/footsteps.h"
 
+#include <algorithm>
+
 #include "engine/physics/layers.h"
 
 #include "core/save/save_data.h"
@@ -29,6 +31,20 @@ const char* FootObjectName(Footsteps::Foot foot) {
 
 }  // namespace
 
+std::vector<Footsteps::Area> Footsteps::paved_;
+
+void Footsteps::Pave(engine::Vec3 a, engine::Vec3 b) {
+  paved_.push_back({std::min(a.x, b.x), std::min(a.z, b.z), std::max(a.x, b.x), std::max(a.z, b.z)});
+}
+
+void Footsteps::ForgetPaving() { paved_.clear(); }
+
+bool Footsteps::IsPaved(engine::Vec3 point) {
+  return std::any_of(paved_.begin(), paved_.end(), [point](const Area& area) {
+    return point.x >= area.min_x && point.x <= area.max_x && point.z >= area.min_z && point.z <= area.max_z;
+  });
+}
+
 void Footsteps::OnCreate() {
   if (auto* audio = game().Get<engine::audio::AudioSystem>()) LoadBakedFootsteps(*this, *audio);
 }
@@ -49,8 +65,8 @@ Footsteps::Ground Footsteps::GroundAt(engine::Vec3 point) const {
   if (!physics) return Ground::Paving;
   const auto hit = physics->Raycast(point + engine::Vec3{0, kProbeLift, 0}, {0, -1, 0},
                                     kGroundProbe + kProbeLift, kGroundMask, engine::QueryTriggers::Ignore);
-  return hit && hit->object && hit->object->layer() == engine::Layers::kTerrain ? Ground::Grass
-                                                                                : Ground::Paving;
+  const bool terrain = hit && hit->object && hit->object->layer() == engine::Layers::kTerrain;
+  return terrain && !IsPaved(hit->point) ? Ground::Grass : Ground::Paving;
 }
 
 const Footsteps::Clip* Footsteps::Pick(const std::vector<Clip>& clips) {

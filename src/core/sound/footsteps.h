@@ -1,6 +1,7 @@
 #pragma once
 // Footsteps: a quiet step at a foot whenever that foot lands, on the sound of
-// the ground below it (paving, or grass on the terrain layer). The body's clip
+// the ground below it (grass on the terrain layer, paving elsewhere and where
+// the town paves the terrain: its roads, floors and yard). The body's clip
 // events say when a foot lands ("FootStep" with "left" or "right"); for the
 // player the foot triggers also say so as they touch the ground. A foot that
 // has just stepped does not step again at once, so the two reports of one
@@ -33,6 +34,12 @@ class Footsteps final : public engine::Component {
   void Step(Foot foot);
   // The ground under a point; paving where nothing says otherwise.
   Ground GroundAt(engine::Vec3 point) const;
+
+  // The terrain's paved areas, seen from above between two corners; the town
+  // fills them as it is built, and forgets them with ForgetPaving.
+  static void Pave(engine::Vec3 a, engine::Vec3 b);
+  static void ForgetPaving();
+  static bool IsPaved(engine::Vec3 point);
   // The point a foot's sound comes from: its trigger object, else the body.
   engine::Vec3 FootPosition(Foot foot) const;
 
@@ -41,6 +48,11 @@ class Footsteps final : public engine::Component {
  private:
   void OnCreate() override;
   const Clip* Pick(const std::vector<Clip>& clips);
+
+  struct Area {
+    float min_x, min_z, max_x, max_z;
+  };
+  static std::vector<Area> paved_;
 
   double last_step_[2] = {-1e9, -1e9};  // game time of each foot's last step
   int last_pick_ = -1;                  // never the same step twice running

@@ -133,6 +133,12 @@ TEST(NpcAnimator, ClipEventsReachTheCharacterButFootstepsDoNot) {
   p.anim->SetInteger("ClubNo", 9);
   p.anim->SetTrigger("SlashTrigger");
   p.Run(1.5f);
+  // The karate member's punch is sparring: a push that knocks a held thing away, never a blow.
+  EXPECT_EQ(p.character.heard, (std::vector<std::string>{"TackleAnimation"}));
+  p.character.heard.clear();
+  p.anim->SetInteger("ClubNo", 0);
+  p.anim->SetTrigger("SlashTrigger");
+  p.Run(1.5f);
   EXPECT_EQ(p.character.heard, (std::vector<std::string>{"AttackAnimation:start", "AttackAnimation:end"}));
 }
 

@@ -70,8 +70,8 @@ TEST(NpcEvents, AStudentHearsItsClipsOnEveryBodyItWears) {
   }
 }
 
-// The football tackle and the basketball swipe push, so the player lets go of
-// the ball; the karate punch strikes. Each volume follows its own limb.
+// The football tackle, the basketball swipe and the karate punch push, so the
+// player lets go of what it holds; a slap strikes. Each volume follows its own limb.
 TEST(NpcEvents, AStudentsTackleLandsAPushAndItsPunchABlow) {
   DressedScene scene;
   EffectMgr& effects = *VariableMgr::effectMgr;

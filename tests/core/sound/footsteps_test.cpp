@@ -81,6 +81,16 @@ TEST_F(FootstepsScene, OneLandingIsOneStepAndAWalkIsNeverTheSameStepTwiceRunning
   EXPECT_GE(kinds.size(), 3u);
 }
 
+// A road or a floor drawn over the lawn is paving underfoot; the lawn round it stays grass.
+TEST_F(FootstepsScene, TheTownsPavingOverTheTerrainSoundsAsPaving) {
+  Footsteps::Pave({-2, 0, -1}, {-0.5f, 0, 1});
+  EXPECT_EQ(steps->GroundAt({-1, 0.05f, 0}), Footsteps::Ground::Paving);
+  EXPECT_EQ(steps->GroundAt({-3, 0.05f, 0}), Footsteps::Ground::Grass);
+  EXPECT_EQ(steps->GroundAt({-1, 0.05f, 2}), Footsteps::Ground::Grass);
+  Footsteps::ForgetPaving();
+  EXPECT_EQ(steps->GroundAt({-1, 0.05f, 0}), Footsteps::Ground::Grass) << "a new town paves afresh";
+}
+
 // The player's foot trigger: touching the ground is a landing; touching
 // anything else is not.
 TEST_F(FootstepsScene, APlayersFootTriggerStepsAsItTouchesTheGround) {

@@ -106,6 +106,17 @@ void DoubleSlidingDoor(Site& site, Vec3 at, float yaw, float width) {
       &Slider(site, name + "_L", at - Side(yaw) * (half * 0.5f), at - Side(yaw) * (half * 1.45f), yaw, half);
 }
 
+void SplitSlidingDoor(Site& site, Vec3 at, float yaw, float width) {
+  const std::string name = NextName("SplitDoor");
+  const float half = width * 0.5f;
+  for (const float side : {1.0f, -1.0f}) {
+    const std::string leaf = name + (side > 0 ? "_R" : "_L");
+    const Vec3 closed = at + Side(yaw) * (side * half * 0.5f);
+    auto& door = Trigger<DoorScript>(site, leaf + "_Trigger", closed, yaw, half);
+    door.doormove = &Slider(site, leaf, closed, at + Side(yaw) * (side * half * 1.45f), yaw, half);
+  }
+}
+
 void SwingDoor(Site& site, Vec3 at, float yaw, float width) {
   const std::string name = NextName("SwingDoor");
   auto& door = Trigger<DoorScriptRotation>(site, name + "_Trigger", at, yaw, width);

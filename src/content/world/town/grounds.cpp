@@ -13,6 +13,7 @@
 #include "content/world/town/rooms.h"
 #include "content/world/town/town.h"
 #include "core/clock/gate_script.h"
+#include "core/sound/footsteps.h"
 #include "engine/navigation/nav_gate.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -92,6 +93,8 @@ void Yard(Site& site) {
       .Box({7, 0.02f, kGroundsFront - kBuildingFront},
            At({kGateX, kGround + 0.01f, (kGroundsFront + kBuildingFront) * 0.5f}));
   g.Colour(colour::kPaving).Box({40, 0.02f, 12}, At({-60, kGround + 0.012f, -32}));
+  Footsteps::Pave({kGateX - 3.5f, 0, kBuildingFront}, {kGateX + 3.5f, 0, kGroundsFront});
+  Footsteps::Pave({-80, 0, -38}, {-40, 0, -26});
   for (float z : {-24.0f, -12.0f, 0.0f, 12.0f}) {
     Tree(site, {-72, kGround, z}, true);
     Tree(site, {-36, kGround, z}, true);
@@ -131,6 +134,7 @@ void Hall(Site& site, Vec3 min, Vec3 max, engine::Vec4 walls, float door_x) {
       .Colour(colour::kFloor)
       .Box({max.x - min.x, 0.02f, max.z - min.z},
            At({(min.x + max.x) * 0.5f, min.y + 0.02f, (min.z + max.z) * 0.5f}));
+  Footsteps::Pave(min, max);
   DoubleSwingDoor(site, {door_x, min.y, max.z}, 0, 3.0f);
 }
 
@@ -155,6 +159,7 @@ void PoolSteps(Site& site, float floor) {
 
 void Pool(Site& site, PositionMgr& spots) {
   const float floor = kGround - kPoolDepth;
+  Footsteps::Pave({kPoolLeft - 0.3f, 0, kPoolBack - 0.3f}, {kPoolRight + 0.3f, 0, kPoolFront + 0.3f});
   site.Block({kPoolLeft, floor - 0.3f, kPoolBack}, {kPoolRight, floor, kPoolFront}, colour::kTile,
              Layers::kTerrain);
   site.Block({kPoolLeft - 0.3f, floor, kPoolBack}, {kPoolLeft, kGround, kPoolFront}, colour::kTile,
@@ -217,6 +222,7 @@ void BuildGrounds(engine::Game& game, PositionMgr& spots) {
   Grid(spots.SoccerClubPositionList, game, "Soccer", {-18, kGround, -100}, 9, 3, {7, 0, 6}, 0);
   // Courts: basketball and tennis.
   site.Mesh(Layers::kTerrain).Colour(colour::kCourt).Box({24, 0.02f, 14}, At({-42, kGround + 0.01f, -115}));
+  Footsteps::Pave({-54, 0, -122}, {-30, 0, -108});
   site.Block({-42.1f, kGround, -121}, {-41.9f, kGround + 1.0f, -109}, colour::kStripe,
              Layers::kOutdoorFixtures);
   Grid(spots.TennisClubPositionList, game, "Tennis", {-51, kGround, -119}, 9, 3, {3, 0, 4}, 90);

@@ -48,6 +48,9 @@ engine::Vec3 House(Site& site, engine::Vec3 at, float yaw, engine::Vec3 size, en
 // the local X axis, which `yaw` turns. None of the leaves is solid.
 void SlidingDoor(Site& site, engine::Vec3 at, float yaw, float width);
 void DoubleSlidingDoor(Site& site, engine::Vec3 at, float yaw, float width);
+// Two sliding leaves that part in the middle like the double door's, each a door
+// of its own, so that whoever may open a single door opens the leaf in the way.
+void SplitSlidingDoor(Site& site, engine::Vec3 at, float yaw, float width);
 void SwingDoor(Site& site, engine::Vec3 at, float yaw, float width);
 void DoubleSwingDoor(Site& site, engine::Vec3 at, float yaw, float width);
 void HouseDoor(Site& site, engine::Vec3 at, float yaw, float width);

@@ -8,6 +8,7 @@
 #include "content/world/town/pieces.h"
 #include "content/world/town/rooms.h"
 #include "content/world/town/town.h"
+#include "core/sound/footsteps.h"
 #include "engine/physics/layers.h"
 
 namespace content::town {
@@ -52,6 +53,7 @@ void Slabs(Site& site) {
       .Colour(colour::kFloor)
       .Box({x1 - x0, 0.02f, zf - zb},
            engine::render::At({(x0 + x1) * 0.5f, kGround + 0.02f, (zb + zf) * 0.5f}));
+  Footsteps::Pave({x0, 0, zb}, {x1, 0, zf});
 }
 
 void Shell(Site& site) {
@@ -75,7 +77,8 @@ void Shell(Site& site) {
               storey == 0 ? -55.0f : -1e9f);
     WindowRow(site, {x0, 0, zb - 0.15f}, {x1, 0, zb - 0.15f}, {0, 0, -1}, wy, 15, -62.5f, -57.5f);
   }
-  DoubleSlidingDoor(site, {kSchoolDoor.x, kGround, zf}, 0, 4);
+  // Split, not double: the senior comes through the front doors too.
+  SplitSlidingDoor(site, {kSchoolDoor.x, kGround, zf}, 0, 4);
   SlidingDoor(site, {kSchoolDoor.x, kGround, zb}, 0, 2.2f);
   // A parapet round the roof and a band under it.
   const float roof = StoreyFloor(2);

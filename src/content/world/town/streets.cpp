@@ -9,6 +9,7 @@
 #include "content/world/town/palette.h"
 #include "content/world/town/pieces.h"
 #include "content/world/town/town.h"
+#include "core/sound/footsteps.h"
 #include "engine/physics/layers.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/game.h"
@@ -72,6 +73,9 @@ void Road(Site& site, Vec3 a, Vec3 b) {
   auto& m = site.Mesh(Layers::kTerrain);
   const Vec3 size = along_x ? Vec3{length, 0.03f, kRoadWidth} : Vec3{kRoadWidth, 0.03f, length};
   m.Colour(colour::kRoad).Box(size, At({mid.x, kGround + 0.015f, mid.z}));
+  const float kerbs = kRoadWidth * 0.5f + 0.3f;
+  const Vec3 across = along_x ? Vec3{0, 0, kerbs} : Vec3{kerbs, 0, 0};
+  Footsteps::Pave(a - across, b + across);
   const Vec3 line = along_x ? Vec3{length, 0.035f, 0.25f} : Vec3{0.25f, 0.035f, length};
   m.Colour(colour::kStripe).Box(line, At({mid.x, kGround + 0.02f, mid.z}));
   for (float s : {-1.0f, 1.0f}) {
@@ -100,11 +104,12 @@ struct Shop {
   const char* name;
   float x;
   Vec4 walls, band;
+  bool double_door = false;
 };
 
 // The row along the street's north side, doors facing the street.
 constexpr Shop kShops[] = {
-    {"Store", -100, colour::kWall, colour::kRed},         {"DrugStore", -86, colour::kStripe, colour::kLeaf},
+    {"Store", -100, colour::kWall, colour::kRed, true},   {"DrugStore", -86, colour::kStripe, colour::kLeaf},
     {"CoffeeShop", -72, colour::kPaving, colour::kTrunk}, {"HairSalon", -58, colour::kBlossom, colour::kNavy},
     {"PolicePost", -36, colour::kStripe, colour::kNavy},
 };
@@ -123,6 +128,7 @@ void Shops(Site& site, PositionMgr& spots) {
     site.Mesh(Layers::kInnerWalls)
         .Colour(colour::kTile)
         .Box({11.6f, 0.02f, 11.6f}, At({s.x, kGround + 0.02f, front + 6}));
+    Footsteps::Pave(lo, hi);
     Sign(site, {s.x, kGround + 3.6f, front - 0.25f}, 0, s.band, 5);
     Counter(site, {s.x + 2, kGround, front + 8}, {6, 1.0f, 0.8f}, s.band);
     // Goods along the back wall and on a stand down the middle, facing the customers.
@@ -130,13 +136,14 @@ void Shops(Site& site, PositionMgr& spots) {
     Shelf(site, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3);
     Shelf(site, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3);
     WindowRow(site, {lo.x, 0, lo.z - 0.15f}, {lo.x + 4.2f, 0, lo.z - 0.15f}, {0, 0, -1}, kGround + 1.8f, 1);
-    SlidingDoor(site, {s.x, kGround, front}, 0, 3);
+    (s.double_door ? DoubleSlidingDoor : SlidingDoor)(site, {s.x, kGround, front}, 0, 3);
   }
   spots.PoliceObj = &Spot(site.game(), "PolicePos", {-36, kGround, front + 4}, 180);
   // Car park and helipad further east.
   site.Mesh(Layers::kTerrain)
       .Colour(colour::kRoad)
       .Box({20, 0.03f, 14}, At({5, kGround + 0.015f, front + 7}));
+  Footsteps::Pave({-5, kGround, front}, {30, kGround, front + 14});
   for (int i = 0; i < 6; ++i)
     site.Mesh(Layers::kTerrain)
         .Colour(colour::kStripe)
@@ -171,6 +178,7 @@ void PlayerHome(Site& site) {
   site.Mesh(Layers::kInnerWalls)
       .Colour(colour::kFloor)
       .Box({11.6f, 0.02f, 11.6f}, At({x, kGround + 0.02f, front + 6}));
+  Footsteps::Pave({x - 6, kGround, front}, {x + 6, kGround, front + 12});
   Bed(site, {x - 4, kGround, front + 9}, 0, colour::kBlossom);
   props::BedMarker(site.game(), {x - 4, kGround, front + 9});
   props::SeatMarker(site.game(), {x, kGround, front + 5});
@@ -193,6 +201,9 @@ void Hill(Site& site, Vec3 plateau_centre, float height, Vec3 half, float ramp_f
       .Colour(colour::kRoad)
       .Box({half.x * 1.2f, 0.03f, half.z * 1.2f}, At({plateau_centre.x, height + 0.015f, plateau_centre.z}));
   const float run = lo.z - ramp_from_z;
+  Footsteps::Pave(plateau_centre - half * 1.2f * 0.5f, plateau_centre + half * 1.2f * 0.5f);
+  Footsteps::Pave({plateau_centre.x - kRoadWidth * 0.5f, 0, ramp_from_z},
+                  {plateau_centre.x + kRoadWidth * 0.5f, 0, lo.z});
   site.Slope({plateau_centre.x, kGround, ramp_from_z + run * 0.5f}, {kRoadWidth, height - kGround, run}, 0,
              colour::kRoad, Layers::kTerrain);
 }
@@ -234,9 +245,11 @@ void BuildStreets(engine::Game& game, PositionMgr& spots) {
   site.Mesh(Layers::kTerrain)
       .Colour(colour::kRoad)
       .Box({16, 0.03f, 16}, At({-145.6f, kGround + 0.016f, -182.8f}));
+  Footsteps::Pave({-153.6f, 0, -190.8f}, {-137.6f, 0, -174.8f});
   site.Mesh(Layers::kTerrain)
       .Colour(colour::kRoad)
       .Box({16, 0.03f, 16}, At({40.6f, kGround + 0.016f, -183.4f}));
+  Footsteps::Pave({32.6f, 0, -191.4f}, {48.6f, 0, -175.4f});
   Crossing(site, {-50, kGround, kStreetZ}, false);
   Crossing(site, {kEastRoadX, kGround, -57}, true);
   // The spur up to the north hill, and the east road's climb.

@@ -4,6 +4,7 @@
 
 #include "characters/position_mgr.h"
 #include "content/world/town/rooms.h"
+#include "core/sound/footsteps.h"
 #include "engine/scene/game.h"
 
 namespace content::town {
@@ -16,12 +17,13 @@ engine::Object& Spot(engine::Game& game, const std::string& name, engine::Vec3 a
 }
 
 void BuildTown(engine::Game& game, PositionMgr& spots) {
+  Footsteps::ForgetPaving();
   BuildStreets(game, spots);
   BuildGrounds(game, spots);
   BuildSchool(game, spots);
   BuildReachSpots(game);
   // Warp points, in the order the phone lists them: the yard, the classrooms
-  // upstairs, the roof, the pool, the gym, the street and the home.
+  // upstairs, the roof, the pool, inside the gym, the street and the home.
   const struct {
     const char* name;
     engine::Vec3 at;
@@ -31,7 +33,7 @@ void BuildTown(engine::Game& game, PositionMgr& spots) {
       {"Classrooms", {-80, StoreyFloor(1), -40}, 90},
       {"Roof", {-62, StoreyFloor(2), -45}, 180},
       {"Pool", {-42, kGround, -77}, 180},
-      {"Gym", {-99, kGround, -67}, 180},
+      {"Gym", {-99, kGround, -75}, 180},
       {"Street", {-42, kGround, 46}, 90},
       {"Home", {-115, kGround, 48}, 0},
   };
