@@ -50,9 +50,6 @@ struct Placed {
 const Placed kPlaced[] = {
     {107, true, 1, {-76, town::kGround, -124}, 90, 0, 8, 21, 1, 0, 2},
     {108, false, 2, {-111, town::kGround, 51}, 120, 3, 8, 21, 4, 2, 5},
-    // Behind the houses, where their backs hide them from the roads.
-    {109, false, 3, {14.5f, town::kGround, 0}, 200, 7, 8, 21, 9, 5, 8},
-    {110, true, 4, {-164, town::kGround, -36}, 30, 0, 13, 21, 3, 1, 6},
 };
 
 const std::vector<engine::Template>& StudentBodies(bool male) {
