@@ -387,4 +387,35 @@ engine::ui::Sprite GamePad() {
   });
 }
 
+engine::ui::Sprite HudButton(Hud button) {
+  return Cached(16, static_cast<int>(button), 0, [button] {
+    Picture pic;
+    const Vec4 ink{0.2f, 0.27f, 0.48f, 1};
+    const Vec4 paper{0.96f, 0.94f, 0.88f, 1};
+    switch (button) {
+      case Hud::Pause:
+        pic.Fill(
+            Union(Box({0.37f, 0.5f}, {0.075f, 0.25f}, 0.035f), Box({0.63f, 0.5f}, {0.075f, 0.25f}, 0.035f)),
+            ink);
+        break;
+      case Hud::Settings:
+        for (float y : {0.28f, 0.5f, 0.72f}) pic.Fill(Box({0.5f, y}, {0.28f, 0.055f}, 0.05f), ink);
+        break;
+      case Hud::Phone:
+        pic.Fill(Box({0.5f, 0.5f}, {0.2f, 0.34f}, 0.07f), ink);
+        pic.Fill(Box({0.5f, 0.46f}, {0.14f, 0.23f}, 0.02f), paper);
+        pic.Fill(Circle({0.5f, 0.76f}, 0.035f), paper);
+        break;
+      case Hud::Camera:
+        pic.Fill(Union(Box({0.5f, 0.56f}, {0.34f, 0.22f}, 0.07f), Box({0.44f, 0.32f}, {0.13f, 0.07f}, 0.03f)),
+                 ink);
+        pic.Fill(Circle({0.5f, 0.57f}, 0.14f), paper);
+        pic.Fill(Circle({0.5f, 0.57f}, 0.08f), ink);
+        pic.Fill(Circle({0.73f, 0.44f}, 0.03f), paper);
+        break;
+    }
+    return pic.Sprite();
+  });
+}
+
 }  // namespace content::icons

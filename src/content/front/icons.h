@@ -19,6 +19,9 @@ engine::ui::Sprite Sound(bool on);
 engine::ui::Sprite Padlock();
 // A game pad seen from above, its buttons left blank for labels.
 engine::ui::Sprite GamePad();
+// The play screen's top buttons: pause, the settings, the phone and the camera.
+enum class Hud { Pause, Settings, Phone, Camera };
+engine::ui::Sprite HudButton(Hud button);
 // The colour of hair colour `no`, shared with the colour swatches.
 engine::Vec4 HairColour(int no);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/front/icons.h"
 #include "content/front/menu_scenes.h"
 #include "content/front/screen_kit.h"
 #include "engine/render/camera.h"
@@ -146,21 +147,21 @@ void BuildHud(engine::Game& game, engine::Object* touch_controls, engine::Object
   // The HUD's buttons keep to the top edge: the middle of the screen stays free.
   const struct {
     const char* control;
-    const char* english;
-    const char* chinese;
+    icons::Hud icon;
     void (EditCanvas::*op)();
-  } top[] = {{"OnClockStop", "Pause", "暂停", &EditCanvas::OnClockStop},
-             {"OnClickEditOpen", "Settings", "设置", &EditCanvas::OnClickEditOpen},
-             {"CreatePhone", "Phone", "手机", &EditCanvas::CreatePhone},
-             {"ChangeCameraMode", "Camera", "镜头", &EditCanvas::ChangeCameraMode},
-             {"OnClickSaveButton", "Save", "保存", &EditCanvas::OnClickSaveButton}};
+  } top[] = {{"OnClockStop", icons::Hud::Pause, &EditCanvas::OnClockStop},
+             {"OnClickEditOpen", icons::Hud::Settings, &EditCanvas::OnClickEditOpen},
+             {"CreatePhone", icons::Hud::Phone, &EditCanvas::CreatePhone},
+             {"ChangeCameraMode", icons::Hud::Camera, &EditCanvas::ChangeCameraMode}};
   float x = kHudButtonsLeft;
   for (const auto& b : top) {
-    auto& button = Action(hud, b.control, b.english, b.chinese, {{0, 1}, {x, -24}, {130, 60}},
-                          [m, op = b.op] { (m->*op)(); });
-    if (b.op == &EditCanvas::OnClickSaveButton) menu.SaveButton = &button.object();
-    x += 140;
+    PictureButton(hud, b.control, icons::HudButton(b.icon), {{0, 1}, {x, -24}, {72, 64}},
+                  [m, op = b.op] { (m->*op)(); });
+    x += 84;
   }
+  auto& save = Action(hud, "OnClickSaveButton", "Save", "保存", {{0, 1}, {x, -24}, {130, 60}},
+                      [m] { m->OnClickSaveButton(); });
+  menu.SaveButton = &save.object();
 
   engine::Object& pause = ui::MakeCanvas(game, "PauseCanvas", 70);
   ui::MakePanel(pause, "Shade", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.1f, 0.08f, 0.14f, 0.55f});

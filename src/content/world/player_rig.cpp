@@ -108,17 +108,24 @@ struct ActionRow {
   const char* english;
   const char* chinese;
   engine::Vec2 position;  // from the bottom right corner
+  engine::Vec4 colour;    // a pad's face colours, so the cross reads at a glance
   void (TPSPlayer::*action)();
 };
 // The labels name the keys too: this is the desktop's screen. Each button
 // carries its letter, which the talk panel's options name, and the sign the
 // hints beside it use.
 constexpr ActionRow kActions[] = {
-    {"OnJump_A", "A Jump\nSpace", "A 跳跃\nSpace", {-110, 60}, &TPSPlayer::OnJump_A},
-    {"OnAttack_B", "○ Grab\nF", "○ 抓取\nF", {-30, 150}, &TPSPlayer::OnAttack_B},
-    {"OnCrouch_X", "□ Crouch\nC", "□ 蹲下\nC", {-200, 150}, &TPSPlayer::OnCrouch_X},
-    {"OnAisatsu_Y", "△ Use\nE", "△ 使用\nE", {-110, 240}, &TPSPlayer::OnAisatsu_Y},
+    {"OnJump_A",
+     "A Jump\nSpace",
+     "A 跳跃\nSpace",
+     {-110, 60},
+     {0.36f, 0.56f, 0.84f, 1},
+     &TPSPlayer::OnJump_A},
+    {"OnAttack_B", "○ Grab\nF", "○ 抓取\nF", {-30, 150}, engine::ui::palette::kRed, &TPSPlayer::OnAttack_B},
+    {"OnCrouch_X", "□ Crouch\nC", "□ 蹲下\nC", {-200, 150}, {0.82f, 0.44f, 0.66f, 1}, &TPSPlayer::OnCrouch_X},
+    {"OnAisatsu_Y", "△ Use\nE", "△ 使用\nE", {-110, 240}, {0.36f, 0.70f, 0.50f, 1}, &TPSPlayer::OnAisatsu_Y},
 };
+constexpr float kActionSide = 84;
 
 void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {
   using namespace engine::ui;
@@ -135,10 +142,13 @@ void BuildPlayerControls(engine::Game& game, TPSPlayer& player) {
   relay.move = &MakeJoystick(canvas, "MoveStick", {{0, 0}, {60, 60}, {220, 220}});
   player.MoveJoystick = relay.move;
   for (const ActionRow& row : kActions) {
-    Action(canvas, row.control, row.english, row.chinese, {{1, 0}, row.position, {84, 84}},
-           [p = engine::Ref<TPSPlayer>(&player), action = row.action] {
-             if (p) (p.get()->*action)();
-           });
+    Button& button = Action(
+        canvas, row.control, row.english, row.chinese, {{1, 0}, row.position, {kActionSide, kActionSide}},
+        [p = engine::Ref<TPSPlayer>(&player), action = row.action] {
+          if (p) (p.get()->*action)();
+        },
+        row.colour);
+    if (auto* face = button.object().GetComponent<Image>()) face->radius = kActionSide / 2;  // round
   }
   // Held rather than tapped: the relay reads it every frame.
   Button& see =
