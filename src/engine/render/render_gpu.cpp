@@ -109,15 +109,18 @@ RenderSystem::Gpu::~Gpu() {
   glDeleteVertexArrays(1, &empty_vertex_array);
 }
 
-GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source) {
-  auto [it, fresh] = programs.try_emplace(source.name);
+GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source, bool sun_shadows) {
+  sun_shadows = sun_shadows && (source.vertex.find("SUN_SHADOWS") != std::string::npos ||
+                                source.fragment.find("SUN_SHADOWS") != std::string::npos);
+  auto [it, fresh] = programs.try_emplace({source.name, sun_shadows});
   GpuProgram& program = it->second;
   if (!fresh && program.revision == source.revision) return program;
   if (program.id) glDeleteProgram(program.id);
   program = GpuProgram{};
   program.revision = source.revision;
 
-  const std::string header = "#version 300 es\nprecision highp float;\n";
+  const std::string header =
+      std::string("#version 300 es\nprecision highp float;\n") + (sun_shadows ? "#define SUN_SHADOWS\n" : "");
   const std::string vertex_body =
       source.vertex.empty()
           ? std::string(source.kind == ShaderKind::Screen ? ScreenVertexStage() : SurfaceVertexStage())
@@ -217,8 +220,8 @@ unsigned RenderSystem::Gpu::TextureFor(const std::shared_ptr<Texture>& texture) 
   return t.id;
 }
 
-GpuProgram* RenderSystem::Gpu::UseMaterial(const Material& material, int first_unit) {
-  GpuProgram& program = ProgramFor(material.source());
+GpuProgram* RenderSystem::Gpu::UseMaterial(const Material& material, int first_unit, bool sun_shadows) {
+  GpuProgram& program = ProgramFor(material.source(), sun_shadows);
   if (!program.id) return nullptr;
   glUseProgram(program.id);
   int unit = first_unit;

@@ -98,12 +98,13 @@ struct RenderSystem::Gpu {
   Gpu& operator=(const Gpu&) = delete;
   ~Gpu();
 
-  // Compiled on first use and again after the shader is registered anew.
-  GpuProgram& ProgramFor(const ShaderSource& source);
+  // Compiled on first use and again after the shader is registered anew. A shader that
+  // tests SUN_SHADOWS has two programs, with it defined for views where the sun casts shadows.
+  GpuProgram& ProgramFor(const ShaderSource& source, bool sun_shadows);
   const GpuMesh& MeshFor(const MeshHandle& mesh);
   // Binds a material's program and property values, textures from unit
   // `first_unit` on; none when its shader does not compile.
-  GpuProgram* UseMaterial(const Material& material, int first_unit);
+  GpuProgram* UseMaterial(const Material& material, int first_unit, bool sun_shadows = false);
   // Plain white for none.
   unsigned TextureFor(const std::shared_ptr<Texture>& texture);
   // Frees the meshes and textures nobody holds any more.
@@ -111,7 +112,7 @@ struct RenderSystem::Gpu {
 
   std::map<const Mesh*, GpuMesh> meshes;
   std::map<const Texture*, GpuTexture> textures;
-  std::map<std::string, GpuProgram, std::less<>> programs;
+  std::map<std::pair<std::string, bool>, GpuProgram> programs;  // by shader name and SUN_SHADOWS
   unsigned white = 0;
   unsigned empty_vertex_array = 0;  // full-screen passes make their corners in the shader
   Material copy{"screen/copy"};     // lays each camera's picture over the frame

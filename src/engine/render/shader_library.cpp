@@ -89,26 +89,31 @@ uniform vec3 u_sun_direction;
 uniform vec3 u_sun_colour;
 uniform vec3 u_ambient;
 uniform float u_opacity;
+out vec4 o_colour;
+// Without shadows the lookup is left out whole: a software renderer pays for a
+// branch's both sides.
+#ifdef SUN_SHADOWS
 uniform highp sampler2DShadow u_shadow_map;
 uniform mat4 u_shadow_matrix;
 uniform float u_shadow_strength;
-out vec4 o_colour;
 // 1 where the sun reaches, 0 in the shadow of something else.
 float Sunlit(vec3 world) {
-  if (u_shadow_strength <= 0.0) return 1.0;
   vec4 s = u_shadow_matrix * vec4(world, 1.0);
   vec3 p = s.xyz / s.w * 0.5 + 0.5;
   if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
   p.z -= 0.0005;
   return mix(1.0, texture(u_shadow_map, p), u_shadow_strength);
 }
+#endif
 void main() {
   vec4 base = u_colour * v_colour * texture(u_texture, v_uv * u_texture_st.zw + u_texture_st.xy);
   float facing = dot(normalize(v_normal), -u_sun_direction);
   // Two tones: lit and shaded meet in a narrow band, never a gradient.
   float lit = smoothstep(u_threshold - u_softness, u_threshold + u_softness, facing);
+#ifdef SUN_SHADOWS
   // A face turned from the sun is shaded already: it needs no look at the shadow picture.
   if (lit > 0.0) lit = min(lit, Sunlit(v_world));
+#endif
   vec3 colour = base.rgb * mix(u_shade.rgb * u_ambient, u_sun_colour, lit);
   if (u_fog != 0) colour = ApplyFog(colour, v_world);
   o_colour = vec4(colour, base.a * u_opacity);

@@ -9,7 +9,9 @@
 // u_sun_direction, u_sun_colour, u_ambient, u_fog_colour, u_fog_range (start,
 // end; end <= start is no fog), u_opacity and the sun's shadows (u_shadow_map,
 // a sampler2DShadow; u_shadow_matrix; u_shadow_strength, 0 for none) to surface
-// shaders, and u_source, u_source_size and u_time to screen shaders.
+// shaders, and u_source, u_source_size and u_time to screen shaders. A shader
+// whose text names SUN_SHADOWS is built twice, with that defined only for views
+// where the sun casts shadows.
 
 #include <memory>
 #include <string>
