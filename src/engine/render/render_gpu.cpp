@@ -109,18 +109,25 @@ RenderSystem::Gpu::~Gpu() {
   glDeleteVertexArrays(1, &empty_vertex_array);
 }
 
-GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source, bool sun_shadows) {
-  sun_shadows = sun_shadows && (source.vertex.find("SUN_SHADOWS") != std::string::npos ||
-                                source.fragment.find("SUN_SHADOWS") != std::string::npos);
-  auto [it, fresh] = programs.try_emplace({source.name, sun_shadows});
+GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source, unsigned variant) {
+  // A shader that never tests a name has one program whatever its value.
+  static constexpr std::pair<Variant, std::string_view> kDefines[] = {{kSunShadows, "SUN_SHADOWS"},
+                                                                      {kWhiteTexture, "WHITE_TEXTURE"}};
+  std::string defines;
+  for (const auto& [bit, name] : kDefines) {
+    if (source.vertex.find(name) == std::string::npos && source.fragment.find(name) == std::string::npos)
+      variant &= ~bit;
+    else if (variant & bit)
+      defines += "#define " + std::string(name) + "\n";
+  }
+  auto [it, fresh] = programs.try_emplace({source.name, variant});
   GpuProgram& program = it->second;
   if (!fresh && program.revision == source.revision) return program;
   if (program.id) glDeleteProgram(program.id);
   program = GpuProgram{};
   program.revision = source.revision;
 
-  const std::string header =
-      std::string("#version 300 es\nprecision highp float;\n") + (sun_shadows ? "#define SUN_SHADOWS\n" : "");
+  const std::string header = "#version 300 es\nprecision highp float;\n" + defines;
   const std::string vertex_body =
       source.vertex.empty()
           ? std::string(source.kind == ShaderKind::Screen ? ScreenVertexStage() : SurfaceVertexStage())
@@ -221,7 +228,12 @@ unsigned RenderSystem::Gpu::TextureFor(const std::shared_ptr<Texture>& texture) 
 }
 
 GpuProgram* RenderSystem::Gpu::UseMaterial(const Material& material, int first_unit, bool sun_shadows) {
-  GpuProgram& program = ProgramFor(material.source(), sun_shadows);
+  unsigned variant = sun_shadows ? unsigned{kSunShadows} : 0u;
+  if (const ShaderProperty* texture = material.source().Find("texture")) {
+    const auto* slot = std::get_if<TextureSlot>(&material.Value(*texture));
+    if (slot && !slot->texture) variant |= kWhiteTexture;
+  }
+  GpuProgram& program = ProgramFor(material.source(), variant);
   if (!program.id) return nullptr;
   glUseProgram(program.id);
   int unit = first_unit;

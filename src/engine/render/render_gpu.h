@@ -98,9 +98,11 @@ struct RenderSystem::Gpu {
   Gpu& operator=(const Gpu&) = delete;
   ~Gpu();
 
-  // Compiled on first use and again after the shader is registered anew. A shader that
-  // tests SUN_SHADOWS has two programs, with it defined for views where the sun casts shadows.
-  GpuProgram& ProgramFor(const ShaderSource& source, bool sun_shadows);
+  // Compiled on first use and again after the shader is registered anew. A shader that tests
+  // SUN_SHADOWS or WHITE_TEXTURE has a program with each defined and one without: the first for
+  // views where the sun casts shadows, the second for materials whose `texture` holds none.
+  enum Variant : unsigned { kSunShadows = 1, kWhiteTexture = 2 };
+  GpuProgram& ProgramFor(const ShaderSource& source, unsigned variant);
   const GpuMesh& MeshFor(const MeshHandle& mesh);
   // Binds a material's program and property values, textures from unit
   // `first_unit` on; none when its shader does not compile.
@@ -112,7 +114,7 @@ struct RenderSystem::Gpu {
 
   std::map<const Mesh*, GpuMesh> meshes;
   std::map<const Texture*, GpuTexture> textures;
-  std::map<std::pair<std::string, bool>, GpuProgram> programs;  // by shader name and SUN_SHADOWS
+  std::map<std::pair<std::string, unsigned>, GpuProgram> programs;  // by shader name and variant
   unsigned white = 0;
   unsigned empty_vertex_array = 0;  // full-screen passes make their corners in the shader
   Material copy{"screen/copy"};     // lays each camera's picture over the frame

@@ -106,7 +106,11 @@ float Sunlit(vec3 world) {
 }
 #endif
 void main() {
+#ifdef WHITE_TEXTURE
+  vec4 base = u_colour * v_colour;  // the white picture multiplies by one
+#else
   vec4 base = u_colour * v_colour * texture(u_texture, v_uv * u_texture_st.zw + u_texture_st.xy);
+#endif
   float facing = dot(normalize(v_normal), -u_sun_direction);
   // Two tones: lit and shaded meet in a narrow band, never a gradient.
   float lit = smoothstep(u_threshold - u_softness, u_threshold + u_softness, facing);
@@ -131,7 +135,11 @@ uniform int u_fog;
 uniform float u_opacity;
 out vec4 o_colour;
 void main() {
+#ifdef WHITE_TEXTURE
+  vec4 base = u_colour * v_colour;  // the white picture multiplies by one
+#else
   vec4 base = u_colour * v_colour * texture(u_texture, v_uv * u_texture_st.zw + u_texture_st.xy);
+#endif
   vec3 colour = u_fog != 0 ? ApplyFog(base.rgb, v_world) : base.rgb;
   o_colour = vec4(colour, base.a * u_opacity);
 }

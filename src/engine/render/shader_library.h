@@ -10,8 +10,9 @@
 // end; end <= start is no fog), u_opacity and the sun's shadows (u_shadow_map,
 // a sampler2DShadow; u_shadow_matrix; u_shadow_strength, 0 for none) to surface
 // shaders, and u_source, u_source_size and u_time to screen shaders. A shader
-// whose text names SUN_SHADOWS is built twice, with that defined only for views
-// where the sun casts shadows.
+// whose text names SUN_SHADOWS is built with it defined for views where the sun
+// casts shadows and without for the rest; one that names WHITE_TEXTURE likewise,
+// defined for materials whose `texture` holds none.
 
 #include <memory>
 #include <string>
