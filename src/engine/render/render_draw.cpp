@@ -155,7 +155,9 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
   glEnable(GL_CULL_FACE);
   // Fronts are wound clockwise, as the mesh builders make them.
   auto draw = [&](const Item& item, const Material& material, bool hull) {
-    GpuProgram* program = gpu.UseMaterial(material, 0, view.shadow_strength > 0);
+    unsigned variant = view.shadow_strength > 0 ? Gpu::kSunShadows : 0;
+    if (!item.renderer->mesh->skinned()) variant |= Gpu::kUnskinned;
+    GpuProgram* program = gpu.UseMaterial(material, 0, variant);
     if (!program) return;
     SetViewUniforms(*program, view);
     glUniformMatrix4fv(program->at.model, 1, GL_FALSE, glm::value_ptr(item.model));

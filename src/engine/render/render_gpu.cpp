@@ -110,16 +110,22 @@ RenderSystem::Gpu::~Gpu() {
 }
 
 GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source, unsigned variant) {
-  // A shader that never tests a name has one program whatever its value.
-  static constexpr std::pair<Variant, std::string_view> kDefines[] = {{kSunShadows, "SUN_SHADOWS"},
-                                                                      {kWhiteTexture, "WHITE_TEXTURE"}};
-  std::string defines;
-  for (const auto& [bit, name] : kDefines) {
-    if (source.vertex.find(name) == std::string::npos && source.fragment.find(name) == std::string::npos)
-      variant &= ~bit;
-    else if (variant & bit)
-      defines += "#define " + std::string(name) + "\n";
+  static constexpr std::pair<unsigned, std::string_view> kDefines[] = {
+      {kSunShadows, "SUN_SHADOWS"}, {kWhiteTexture, "WHITE_TEXTURE"}, {kUnskinned, "UNSKINNED"}};
+  const std::string vertex_body =
+      source.vertex.empty()
+          ? std::string(source.kind == ShaderKind::Screen ? ScreenVertexStage() : SurfaceVertexStage())
+          : source.vertex;
+  // A shader that never tests a name has one program whatever its value. The text is read once.
+  auto [tests, unread] = variants_tested.try_emplace(source.name);
+  if (unread || tests->second.first != source.revision) {
+    unsigned tested = 0;
+    for (const auto& [bit, name] : kDefines)
+      if (vertex_body.find(name) != std::string::npos || source.fragment.find(name) != std::string::npos)
+        tested |= bit;
+    tests->second = {source.revision, tested};
   }
+  variant &= tests->second.second;
   auto [it, fresh] = programs.try_emplace({source.name, variant});
   GpuProgram& program = it->second;
   if (!fresh && program.revision == source.revision) return program;
@@ -127,11 +133,9 @@ GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source, unsigned v
   program = GpuProgram{};
   program.revision = source.revision;
 
-  const std::string header = "#version 300 es\nprecision highp float;\n" + defines;
-  const std::string vertex_body =
-      source.vertex.empty()
-          ? std::string(source.kind == ShaderKind::Screen ? ScreenVertexStage() : SurfaceVertexStage())
-          : source.vertex;
+  std::string header = "#version 300 es\nprecision highp float;\n";
+  for (const auto& [bit, name] : kDefines)
+    if (variant & bit) header += "#define " + std::string(name) + "\n";
   const GLuint vertex = Compile(GL_VERTEX_SHADER, header + vertex_body, source.name);
   const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + source.fragment, source.name);
   if (vertex && fragment) {
@@ -227,8 +231,7 @@ unsigned RenderSystem::Gpu::TextureFor(const std::shared_ptr<Texture>& texture) 
   return t.id;
 }
 
-GpuProgram* RenderSystem::Gpu::UseMaterial(const Material& material, int first_unit, bool sun_shadows) {
-  unsigned variant = sun_shadows ? unsigned{kSunShadows} : 0u;
+GpuProgram* RenderSystem::Gpu::UseMaterial(const Material& material, int first_unit, unsigned variant) {
   if (const ShaderProperty* texture = material.source().Find("texture")) {
     const auto* slot = std::get_if<TextureSlot>(&material.Value(*texture));
     if (slot && !slot->texture) variant |= kWhiteTexture;

@@ -8,12 +8,17 @@ namespace {
 // Skinned meshes blend up to four bone matrices per vertex, strongest first;
 // the graphics level may keep only the first u_bone_count, scaled up to the
 // whole. Others pass through.
+// A mesh without bones is drawn without any of it: a software renderer would
+// blend the matrices for every vertex behind the branch.
 constexpr std::string_view kSkin = R"(
 layout(location = 4) in uvec4 a_bone_indices;
 layout(location = 5) in vec4 a_bone_weights;
 uniform int u_skinned;
 uniform int u_bone_count;
 uniform mat4 u_bones[32];
+#ifdef UNSKINNED
+mat4 SkinMatrix() { return mat4(1.0); }
+#else
 mat4 SkinMatrix() {
   if (u_skinned == 0) return mat4(1.0);
   vec4 w = a_bone_weights;
@@ -26,6 +31,7 @@ mat4 SkinMatrix() {
   return w.x * u_bones[a_bone_indices.x] + w.y * u_bones[a_bone_indices.y] +
          w.z * u_bones[a_bone_indices.z] + w.w * u_bones[a_bone_indices.w];
 }
+#endif
 )";
 
 constexpr std::string_view kSurfaceVertex = R"(
