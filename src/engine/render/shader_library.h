@@ -12,7 +12,8 @@
 // shaders, and u_source, u_source_size and u_time to screen shaders. A shader
 // whose text names SUN_SHADOWS is built with it defined for views where the sun
 // casts shadows and without for the rest; one that names WHITE_TEXTURE likewise,
-// defined for materials whose `texture` holds none.
+// defined for materials whose `texture` holds none, and UNSKINNED for draws of
+// meshes without bones.
 
 #include <memory>
 #include <string>
