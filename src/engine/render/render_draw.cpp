@@ -136,8 +136,14 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
     const MeshRenderer* r = d.renderer;
     if (r->materials.empty() || r->see_through >= 1) continue;
     if (!camera.Sees(volume, Vec3(d.sphere), d.sphere.w, r->object().layer())) continue;
-    (r->see_through > 0 ? faded : solid)
-        .push_back({r, d.model, Distance(Vec3(d.sphere), view.camera_position)});
+    const float distance = Distance(Vec3(d.sphere), view.camera_position);
+    if (r->see_through > 0) {
+      faded.push_back({r, d.model, distance});
+      continue;
+    }
+    // What stands round the camera, the sky's dome above all, is no nearer than its inside
+    // wall: ordered by its middle it would come first and be shaded over the whole screen.
+    solid.push_back({r, d.model, distance < d.sphere.w ? d.sphere.w - distance : distance});
   }
   // Solids near to far, so that what they hide fails the depth test before it is shaded: on a
   // phone's GPU and on a software renderer alike, the pixels shaded are most of a frame's cost.
@@ -150,7 +156,9 @@ void RenderSystem::DrawCamera(Game& game, Camera& camera, size_t index,
   glEnable(GL_CULL_FACE);
   // Fronts are wound clockwise, as the mesh builders make them.
   auto draw = [&](const Item& item, const Material& material, bool hull) {
-    GpuProgram* program = gpu.UseMaterial(material, 0);
+    unsigned variant = view.shadow_strength > 0 ? Gpu::kSunShadows : 0;
+    if (!item.renderer->mesh->skinned()) variant |= Gpu::kUnskinned;
+    GpuProgram* program = gpu.UseMaterial(material, 0, variant);
     if (!program) return;
     SetViewUniforms(*program, view);
     glUniformMatrix4fv(program->at.model, 1, GL_FALSE, glm::value_ptr(item.model));

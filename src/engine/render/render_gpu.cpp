@@ -109,19 +109,33 @@ RenderSystem::Gpu::~Gpu() {
   glDeleteVertexArrays(1, &empty_vertex_array);
 }
 
-GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source) {
-  auto [it, fresh] = programs.try_emplace(source.name);
+GpuProgram& RenderSystem::Gpu::ProgramFor(const ShaderSource& source, unsigned variant) {
+  static constexpr std::pair<unsigned, std::string_view> kDefines[] = {
+      {kSunShadows, "SUN_SHADOWS"}, {kWhiteTexture, "WHITE_TEXTURE"}, {kUnskinned, "UNSKINNED"}};
+  const std::string vertex_body =
+      source.vertex.empty()
+          ? std::string(source.kind == ShaderKind::Screen ? ScreenVertexStage() : SurfaceVertexStage())
+          : source.vertex;
+  // A shader that never tests a name has one program whatever its value. The text is read once.
+  auto [tests, unread] = variants_tested.try_emplace(source.name);
+  if (unread || tests->second.first != source.revision) {
+    unsigned tested = 0;
+    for (const auto& [bit, name] : kDefines)
+      if (vertex_body.find(name) != std::string::npos || source.fragment.find(name) != std::string::npos)
+        tested |= bit;
+    tests->second = {source.revision, tested};
+  }
+  variant &= tests->second.second;
+  auto [it, fresh] = programs.try_emplace({source.name, variant});
   GpuProgram& program = it->second;
   if (!fresh && program.revision == source.revision) return program;
   if (program.id) glDeleteProgram(program.id);
   program = GpuProgram{};
   program.revision = source.revision;
 
-  const std::string header = "#version 300 es\nprecision highp float;\n";
-  const std::string vertex_body =
-      source.vertex.empty()
-          ? std::string(source.kind == ShaderKind::Screen ? ScreenVertexStage() : SurfaceVertexStage())
-          : source.vertex;
+  std::string header = "#version 300 es\nprecision highp float;\n";
+  for (const auto& [bit, name] : kDefines)
+    if (variant & bit) header += "#define " + std::string(name) + "\n";
   const GLuint vertex = Compile(GL_VERTEX_SHADER, header + vertex_body, source.name);
   const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + source.fragment, source.name);
   if (vertex && fragment) {
@@ -217,8 +231,12 @@ unsigned RenderSystem::Gpu::TextureFor(const std::shared_ptr<Texture>& texture) 
   return t.id;
 }
 
-GpuProgram* RenderSystem::Gpu::UseMaterial(const Material& material, int first_unit) {
-  GpuProgram& program = ProgramFor(material.source());
+GpuProgram* RenderSystem::Gpu::UseMaterial(const Material& material, int first_unit, unsigned variant) {
+  if (const ShaderProperty* texture = material.source().Find("texture")) {
+    const auto* slot = std::get_if<TextureSlot>(&material.Value(*texture));
+    if (slot && !slot->texture) variant |= kWhiteTexture;
+  }
+  GpuProgram& program = ProgramFor(material.source(), variant);
   if (!program.id) return nullptr;
   glUseProgram(program.id);
   int unit = first_unit;

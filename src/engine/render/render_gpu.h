@@ -98,12 +98,16 @@ struct RenderSystem::Gpu {
   Gpu& operator=(const Gpu&) = delete;
   ~Gpu();
 
-  // Compiled on first use and again after the shader is registered anew.
-  GpuProgram& ProgramFor(const ShaderSource& source);
+  // Compiled on first use and again after the shader is registered anew. A shader that tests
+  // SUN_SHADOWS, WHITE_TEXTURE or UNSKINNED has a program with each defined and one without:
+  // for views where the sun casts shadows, for materials whose `texture` holds none (found
+  // here) and for draws of meshes that are not skinned.
+  static constexpr unsigned kSunShadows = 1, kWhiteTexture = 2, kUnskinned = 4;
+  GpuProgram& ProgramFor(const ShaderSource& source, unsigned variant);
   const GpuMesh& MeshFor(const MeshHandle& mesh);
   // Binds a material's program and property values, textures from unit
   // `first_unit` on; none when its shader does not compile.
-  GpuProgram* UseMaterial(const Material& material, int first_unit);
+  GpuProgram* UseMaterial(const Material& material, int first_unit, unsigned variant = 0);
   // Plain white for none.
   unsigned TextureFor(const std::shared_ptr<Texture>& texture);
   // Frees the meshes and textures nobody holds any more.
@@ -111,7 +115,8 @@ struct RenderSystem::Gpu {
 
   std::map<const Mesh*, GpuMesh> meshes;
   std::map<const Texture*, GpuTexture> textures;
-  std::map<std::string, GpuProgram, std::less<>> programs;
+  std::map<std::pair<std::string, unsigned>, GpuProgram> programs;  // by shader name and variant
+  std::map<std::string, std::pair<unsigned, unsigned>, std::less<>> variants_tested;  // revision, bits
   unsigned white = 0;
   unsigned empty_vertex_array = 0;  // full-screen passes make their corners in the shader
   Material copy{"screen/copy"};     // lays each camera's picture over the frame

@@ -50,9 +50,6 @@ void RenderSystem::DrawShadows(Game& game, const std::vector<Drawable>& drawable
   const Mat4 light = glm::orthoLH_NO(-range, range, -range, range, 0.0f, 2 * kSunDistance) * view;
   const ViewVolume volume = ViewVolume::FromMatrix(light);
 
-  GpuProgram* program = gpu.UseMaterial(gpu.depth, 0);
-  if (!program) return;
-  glUniformMatrix4fv(program->at.view_projection, 1, GL_FALSE, glm::value_ptr(light));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
@@ -61,8 +58,15 @@ void RenderSystem::DrawShadows(Game& game, const std::vector<Drawable>& drawable
   glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1, 2);
+  bool drawn = true;
   for (const auto& [r, model, sphere] : drawables) {
     if (!r->cast_shadows || r->see_through > 0 || !volume.Contains(Vec3(sphere), sphere.w)) continue;
+    GpuProgram* program = gpu.UseMaterial(gpu.depth, 0, r->mesh->skinned() ? 0 : Gpu::kUnskinned);
+    if (!program) {
+      drawn = false;
+      break;
+    }
+    glUniformMatrix4fv(program->at.view_projection, 1, GL_FALSE, glm::value_ptr(light));
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
     glUniformMatrix4fv(program->at.model, 1, GL_FALSE, glm::value_ptr(model));
     BindSkin(*program, *r, skin_bones_per_vertex_);
@@ -75,6 +79,7 @@ void RenderSystem::DrawShadows(Game& game, const std::vector<Drawable>& drawable
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
+  if (!drawn) return;
   shadow_matrix_ = light;
   shadow_strength_ = std::min(shadows_.strength, 1.0f);
 }

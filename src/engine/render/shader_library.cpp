@@ -8,12 +8,17 @@ namespace {
 // Skinned meshes blend up to four bone matrices per vertex, strongest first;
 // the graphics level may keep only the first u_bone_count, scaled up to the
 // whole. Others pass through.
+// A mesh without bones is drawn without any of it: a software renderer would
+// blend the matrices for every vertex behind the branch.
 constexpr std::string_view kSkin = R"(
 layout(location = 4) in uvec4 a_bone_indices;
 layout(location = 5) in vec4 a_bone_weights;
 uniform int u_skinned;
 uniform int u_bone_count;
 uniform mat4 u_bones[32];
+#ifdef UNSKINNED
+mat4 SkinMatrix() { return mat4(1.0); }
+#else
 mat4 SkinMatrix() {
   if (u_skinned == 0) return mat4(1.0);
   vec4 w = a_bone_weights;
@@ -26,6 +31,7 @@ mat4 SkinMatrix() {
   return w.x * u_bones[a_bone_indices.x] + w.y * u_bones[a_bone_indices.y] +
          w.z * u_bones[a_bone_indices.z] + w.w * u_bones[a_bone_indices.w];
 }
+#endif
 )";
 
 constexpr std::string_view kSurfaceVertex = R"(
@@ -89,26 +95,35 @@ uniform vec3 u_sun_direction;
 uniform vec3 u_sun_colour;
 uniform vec3 u_ambient;
 uniform float u_opacity;
+out vec4 o_colour;
+// Without shadows the lookup is left out whole: a software renderer pays for a
+// branch's both sides.
+#ifdef SUN_SHADOWS
 uniform highp sampler2DShadow u_shadow_map;
 uniform mat4 u_shadow_matrix;
 uniform float u_shadow_strength;
-out vec4 o_colour;
 // 1 where the sun reaches, 0 in the shadow of something else.
 float Sunlit(vec3 world) {
-  if (u_shadow_strength <= 0.0) return 1.0;
   vec4 s = u_shadow_matrix * vec4(world, 1.0);
   vec3 p = s.xyz / s.w * 0.5 + 0.5;
   if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
   p.z -= 0.0005;
   return mix(1.0, texture(u_shadow_map, p), u_shadow_strength);
 }
+#endif
 void main() {
+#ifdef WHITE_TEXTURE
+  vec4 base = u_colour * v_colour;  // the white picture multiplies by one
+#else
   vec4 base = u_colour * v_colour * texture(u_texture, v_uv * u_texture_st.zw + u_texture_st.xy);
+#endif
   float facing = dot(normalize(v_normal), -u_sun_direction);
   // Two tones: lit and shaded meet in a narrow band, never a gradient.
   float lit = smoothstep(u_threshold - u_softness, u_threshold + u_softness, facing);
+#ifdef SUN_SHADOWS
   // A face turned from the sun is shaded already: it needs no look at the shadow picture.
   if (lit > 0.0) lit = min(lit, Sunlit(v_world));
+#endif
   vec3 colour = base.rgb * mix(u_shade.rgb * u_ambient, u_sun_colour, lit);
   if (u_fog != 0) colour = ApplyFog(colour, v_world);
   o_colour = vec4(colour, base.a * u_opacity);
@@ -126,7 +141,11 @@ uniform int u_fog;
 uniform float u_opacity;
 out vec4 o_colour;
 void main() {
+#ifdef WHITE_TEXTURE
+  vec4 base = u_colour * v_colour;  // the white picture multiplies by one
+#else
   vec4 base = u_colour * v_colour * texture(u_texture, v_uv * u_texture_st.zw + u_texture_st.xy);
+#endif
   vec3 colour = u_fog != 0 ? ApplyFog(base.rgb, v_world) : base.rgb;
   o_colour = vec4(colour, base.a * u_opacity);
 }

@@ -9,7 +9,11 @@
 // u_sun_direction, u_sun_colour, u_ambient, u_fog_colour, u_fog_range (start,
 // end; end <= start is no fog), u_opacity and the sun's shadows (u_shadow_map,
 // a sampler2DShadow; u_shadow_matrix; u_shadow_strength, 0 for none) to surface
-// shaders, and u_source, u_source_size and u_time to screen shaders.
+// shaders, and u_source, u_source_size and u_time to screen shaders. A shader
+// whose text names SUN_SHADOWS is built with it defined for views where the sun
+// casts shadows and without for the rest; one that names WHITE_TEXTURE likewise,
+// defined for materials whose `texture` holds none, and UNSKINNED for draws of
+// meshes without bones.
 
 #include <memory>
 #include <string>
