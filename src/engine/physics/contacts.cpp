@@ -91,8 +91,26 @@ bool Overlap(const btCollisionShape& a, const btTransform& at, const btCollision
   if (!BoxesMeet(a, at, b, bt)) return false;
   if (a.isCompound()) {
     const auto& compound = static_cast<const btCompoundShape&>(a);
+    auto child = [&](int i) {
+      return Overlap(*compound.getChildShape(i), at * compound.getChildTransform(i), b, bt);
+    };
+    if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+      // A long box's pieces: the other shape's box, in the compound's own
+      // frame, picks out the few pieces worth a test.
+      struct Pieces final : btDbvt::ICollide {
+        explicit Pieces(decltype(child)& test) : test(test) {}
+        bool Descent(const btDbvtNode*) override { return !met; }
+        void Process(const btDbvtNode* leaf) override { met = met || test(leaf->dataAsInt); }
+        decltype(child)& test;
+        bool met = false;
+      } pieces(child);
+      btVector3 lo, hi;
+      b.getAabb(at.inverseTimes(bt), lo, hi);
+      tree->collideTV(tree->m_root, btDbvtVolume::FromMM(lo, hi), pieces);
+      return pieces.met;
+    }
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
-      if (Overlap(*compound.getChildShape(i), at * compound.getChildTransform(i), b, bt)) return true;
+      if (child(i)) return true;
     return false;
   }
   if (b.isCompound()) return Overlap(b, bt, a, at);
