@@ -131,7 +131,7 @@ void Animator::SetLookAtWeight(float weight, float body, float head, float eyes,
 bool Animator::ConditionsHold(const Transition& t, const LayerRun& run, int layer) const {
   if (t.exit_time && run.current.time / ClipLength(layer, run.current.state) < *t.exit_time) return false;
   for (const Condition& c : t.conditions) {
-    const auto i = controller_->FindParameter(c.parameter);
+    const auto i = controller_->ParameterOf(c);
     if (!i) return false;
     const float v = values_[*i];
     const bool holds = [&] {
@@ -161,22 +161,24 @@ void Animator::TryTransition(int layer) {
   const Layer& def = controller_->layers()[layer];
   // Any-state transitions come first: falling or dying beats whatever was going on.
   const Transition* taken = nullptr;
-  for (int pass = 0; pass < 2 && !taken; ++pass) {
-    for (const Transition& t : def.transitions()) {
-      const bool any = !t.from.has_value();
-      if (any != (pass == 0)) continue;
-      if (!any && *t.from != run.current.state) continue;
-      if (any && t.to == run.current.state) continue;
-      if (ConditionsHold(t, run, layer)) {
-        taken = &t;
-        break;
-      }
+  for (int i : def.any_state_transitions()) {
+    const Transition& t = def.transitions()[i];
+    if (t.to == run.current.state) continue;
+    if (ConditionsHold(t, run, layer)) {
+      taken = &t;
+      break;
     }
   }
+  if (!taken)
+    for (int i : def.transitions_from(run.current.state))
+      if (ConditionsHold(def.transitions()[i], run, layer)) {
+        taken = &def.transitions()[i];
+        break;
+      }
   if (!taken) return;
   // A transition uses up the triggers it tested.
   for (const Condition& c : taken->conditions)
-    if (auto i = controller_->FindParameter(c.parameter);
+    if (auto i = controller_->ParameterOf(c);
         i && controller_->parameters()[*i].type == ParameterType::Trigger)
       values_[*i] = 0;
   if (taken->blend_seconds <= 0) {

@@ -37,13 +37,21 @@ Transition& Layer::AddTransition(std::string_view from, std::string_view to) {
   Transition t;
   t.from = RequireState(from);
   t.to = RequireState(to);
+  if (from_state_.size() <= static_cast<size_t>(*t.from)) from_state_.resize(*t.from + 1);
+  from_state_[*t.from].push_back(static_cast<int>(transitions_.size()));
   transitions_.push_back(std::move(t));
   return transitions_.back();
+}
+
+const std::vector<int>& Layer::transitions_from(int state) const {
+  static const std::vector<int> kNone;
+  return state >= 0 && static_cast<size_t>(state) < from_state_.size() ? from_state_[state] : kNone;
 }
 
 Transition& Layer::AddAnyTransition(std::string_view to) {
   Transition t;
   t.to = RequireState(to);
+  from_any_.push_back(static_cast<int>(transitions_.size()));
   transitions_.push_back(std::move(t));
   return transitions_.back();
 }
@@ -56,6 +64,13 @@ Layer& AnimatorController::AddLayer(std::string name) {
 void AnimatorController::Add(std::string name, ParameterType type, float value) {
   if (FindParameter(name)) throw std::invalid_argument("animation parameter " + name + " added twice");
   parameters_.push_back({std::move(name), type, value});
+}
+
+std::optional<int> AnimatorController::ParameterOf(const Condition& condition) const {
+  if (condition.parameter_at < 0)
+    if (auto i = FindParameter(condition.parameter)) condition.parameter_at = *i;
+  if (condition.parameter_at < 0) return std::nullopt;
+  return condition.parameter_at;
 }
 
 std::optional<int> AnimatorController::FindParameter(std::string_view name) const {

@@ -36,6 +36,9 @@ struct Condition {
   std::string parameter;
   Test test;
   float threshold = 0;
+  // Where the parameter stands in its controller, once looked up: parameters
+  // are only ever added, so a place found stays right.
+  mutable int parameter_at = -1;
 };
 
 struct Transition {
@@ -82,6 +85,9 @@ class Layer {
   const std::string& name() const { return name_; }
   const std::vector<AnimState>& states() const { return states_; }
   const std::vector<Transition>& transitions() const { return transitions_; }
+  // Places in transitions(), in order: those from any state, and those from one.
+  const std::vector<int>& any_state_transitions() const { return from_any_; }
+  const std::vector<int>& transitions_from(int state) const;
   int default_state() const { return default_state_; }
   std::optional<int> FindState(std::string_view name_or_full_name) const;
 
@@ -98,6 +104,8 @@ class Layer {
   std::string name_;
   std::vector<AnimState> states_;
   std::vector<Transition> transitions_;
+  std::vector<int> from_any_;
+  std::vector<std::vector<int>> from_state_;
   int default_state_ = 0;
 };
 
@@ -113,6 +121,8 @@ class AnimatorController {
 
   const std::vector<ParameterDef>& parameters() const { return parameters_; }
   std::optional<int> FindParameter(std::string_view name) const;
+  // The place of the parameter a condition tests, found once.
+  std::optional<int> ParameterOf(const Condition& condition) const;
   const std::deque<Layer>& layers() const { return layers_; }
   Layer& layer(int i) { return layers_.at(i); }
 

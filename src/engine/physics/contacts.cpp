@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world_state.h"
@@ -47,11 +49,107 @@ void Diff(const std::vector<TouchPair>& before, const std::vector<TouchPair>& no
   }
 }
 
+// Two slots in touch, the lower id first; `normal` points from b towards a.
+TouchPair Pair(ColliderSlot* a, ColliderSlot* b, Vec3 point, Vec3 normal) {
+  if (a->id > b->id) {
+    std::swap(a, b);
+    normal = -normal;
+  }
+  TouchPair pair;
+  pair.lo = a->id;
+  pair.hi = b->id;
+  pair.a = a;
+  pair.b = b;
+  pair.point = point;
+  pair.normal = normal;
+  return pair;
+}
+
+// Shapes whose overlap is answered without contact points: convex ones and
+// compounds of them. A triangle mesh goes the library's way.
+bool Plain(const btCollisionShape& shape) {
+  if (shape.isConvex()) return true;
+  if (!shape.isCompound()) return false;
+  const auto& compound = static_cast<const btCompoundShape&>(shape);
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    if (!Plain(*compound.getChildShape(i))) return false;
+  return true;
+}
+
+bool BoxesMeet(const btCollisionShape& a, const btTransform& at, const btCollisionShape& b,
+               const btTransform& bt) {
+  btVector3 a_min, a_max, b_min, b_max;
+  a.getAabb(at, a_min, a_max);
+  b.getAabb(bt, b_min, b_max);
+  return TestAabbAgainstAabb2(a_min, a_max, b_min, b_max);
+}
+
+// Whether two plain shapes overlap, touching included. The distance is taken
+// between the shapes' cores; each shape reaches its margin beyond its core.
+bool Overlap(const btCollisionShape& a, const btTransform& at, const btCollisionShape& b,
+             const btTransform& bt) {
+  if (!BoxesMeet(a, at, b, bt)) return false;
+  if (a.isCompound()) {
+    const auto& compound = static_cast<const btCompoundShape&>(a);
+    auto child = [&](int i) {
+      return Overlap(*compound.getChildShape(i), at * compound.getChildTransform(i), b, bt);
+    };
+    if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+      // A long box's pieces: the other shape's box, in the compound's own
+      // frame, picks out the few pieces worth a test.
+      struct Pieces final : btDbvt::ICollide {
+        explicit Pieces(decltype(child)& test) : test(test) {}
+        bool Descent(const btDbvtNode*) override { return !met; }
+        void Process(const btDbvtNode* leaf) override { met = met || test(leaf->dataAsInt); }
+        decltype(child)& test;
+        bool met = false;
+      } pieces(child);
+      btVector3 lo, hi;
+      b.getAabb(at.inverseTimes(bt), lo, hi);
+      tree->collideTV(tree->m_root, btDbvtVolume::FromMM(lo, hi), pieces);
+      return pieces.met;
+    }
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+      if (child(i)) return true;
+    return false;
+  }
+  if (b.isCompound()) return Overlap(b, bt, a, at);
+  const auto& ca = static_cast<const btConvexShape&>(a);
+  const auto& cb = static_cast<const btConvexShape&>(b);
+  btGjkEpaSolver2::sResults result;
+  // Cores that overlap, or a test that found no answer, count as touching.
+  if (!btGjkEpaSolver2::Distance(&ca, at, &cb, bt, bt.getOrigin() - at.getOrigin(), result)) return true;
+  return result.distance - ca.getMargin() - cb.getMargin() <= kTouchDistance;
+}
+
 }  // namespace
+
+void Dispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+  auto* oa = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  ColliderSlot* a = SlotOf(oa);
+  ColliderSlot* b = SlotOf(ob);
+  if (!a || !b || !(a->trigger() || b->trigger()) || !Plain(*oa->getCollisionShape()) ||
+      !Plain(*ob->getCollisionShape())) {
+    defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  if (pair.m_algorithm) {
+    // Points kept from before the pair was a trigger pair would be read as touching.
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+    pair.m_algorithm = nullptr;
+  }
+  auto& self = static_cast<Dispatcher&>(dispatcher);
+  if (self.needsCollision(oa, ob) && Overlap(*oa->getCollisionShape(), oa->getWorldTransform(),
+                                             *ob->getCollisionShape(), ob->getWorldTransform()))
+    self.impl_.triggers_now.push_back(Pair(a, b, Vec3(0), Vec3(0)));
+}
 
 void PhysicsWorld::ReportContacts() {
   Impl& w = *impl_;
-  w.triggers_now.clear();
+  // The step has already noted the trigger pairs it answered itself.
   w.touches_now.clear();
   const int manifolds = w.dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -67,19 +165,10 @@ void PhysicsWorld::ReportContacts() {
         deepest = p;
     if (deepest < 0) continue;
     const btManifoldPoint& point = manifold->getContactPoint(deepest);
-    TouchPair pair;
     // The normal on B points from B towards A.
-    Vec3 normal = FromBt(point.m_normalWorldOnB);
-    if (a->id > b->id) {
-      std::swap(a, b);
-      normal = -normal;
-    }
-    pair.lo = a->id;
-    pair.hi = b->id;
-    pair.a = a;
-    pair.b = b;
-    pair.point = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
-    pair.normal = normal;
+    const TouchPair pair =
+        Pair(a, b, (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f,
+             FromBt(point.m_normalWorldOnB));
     (a->trigger() || b->trigger() ? w.triggers_now : w.touches_now).push_back(pair);
   }
   std::sort(w.triggers_now.begin(), w.triggers_now.end());

@@ -124,6 +124,7 @@ void PhysicsWorld::PhysicsStep(Game& game, float dt) {
   for (auto& b : w.bodies) b->body->previous_position_ = b->body->position_;
   SyncTransforms();
   for (auto& b : w.bodies) b->velocity_before = FromBt(b->rb->getLinearVelocity());
+  w.triggers_now.clear();  // the step notes its trigger pairs as it finds them
   // A fixed step of exactly dt: no sub-steps, no inner interpolation.
   w.world.stepSimulation(dt, 0);
 

@@ -99,12 +99,19 @@ struct PendingEvent {
 
 class Dispatcher final : public btCollisionDispatcher {
  public:
-  Dispatcher(btCollisionConfiguration& config, const PhysicsWorld::Impl& impl)
-      : btCollisionDispatcher(&config), impl_(impl) {}
+  Dispatcher(btCollisionConfiguration& config, PhysicsWorld::Impl& impl)
+      : btCollisionDispatcher(&config), impl_(impl) {
+    setNearCallback(&Dispatcher::Near);
+  }
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 
  private:
-  const PhysicsWorld::Impl& impl_;
+  // A pair with a trigger in it asks only whether the shapes overlap: it is
+  // answered here and noted among the step's trigger pairs, with no contact
+  // points kept. Other pairs go the library's way.
+  static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
+  PhysicsWorld::Impl& impl_;
 };
 
 class PairFilter final : public btOverlapFilterCallback {

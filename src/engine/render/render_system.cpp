@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
@@ -79,7 +78,8 @@ void RenderSystem::UpdateVisibility(Game& game) {
   Camera* camera = MainCamera(game);
   const float blend = game.time().physics_blend;
   std::vector<Ref<MeshRenderer>> now;
-  std::unordered_set<const MeshRenderer*> seen;
+  now.reserve(visible_.size());
+  std::vector<MeshRenderer*> came;
   if (camera) {
     const ViewVolume volume = camera->Volume();
     for (MeshRenderer* r : game.FindObjectsOfType<MeshRenderer>()) {
@@ -87,34 +87,34 @@ void RenderSystem::UpdateVisibility(Game& game) {
       const Vec4 sphere = r->BoundingSphere(r->DrawMatrix(blend));
       if (!camera->Sees(volume, Vec3(sphere), sphere.w, r->object().layer())) continue;
       now.emplace_back(r);
-      seen.insert(r);
+      if (!r->visible_) came.push_back(r);
     }
   }
-
-  // The steps may destroy or add things: work from handles gathered first.
-  // One list serves every renderer: thousands are told each frame.
-  std::vector<Ref<Component>> listeners;
-  auto tell = [&listeners](MeshRenderer& r, void (Component::*step)()) {
-    listeners.clear();
-    for (const auto& c : r.object().components()) listeners.emplace_back(c.get());
-    for (Ref<Component>& c : listeners)
-      if (c && c->IsActiveAndEnabled()) ((*c).*step)();
-  };
-  std::vector<Ref<MeshRenderer>> left, came;
+  // Seen now are marked unseen for a moment: those of the last frame still
+  // marked seen are the ones that left.
+  for (Ref<MeshRenderer>& r : now) r->visible_ = false;
+  std::vector<MeshRenderer*> left;
   for (Ref<MeshRenderer>& r : visible_)
-    if (r && !seen.contains(r.get())) left.push_back(r);
-  for (Ref<MeshRenderer>& r : now)
-    if (!r->visible_) came.push_back(r);
-  for (Ref<MeshRenderer>& r : left)
-    if (r) {
-      r->visible_ = false;
-      tell(*r, &Component::OnBecameInvisible);
-    }
-  for (Ref<MeshRenderer>& r : came)
-    if (r) {
-      r->visible_ = true;
-      tell(*r, &Component::OnBecameVisible);
-    }
+    if (r && r->visible_) left.push_back(r.get());
+  for (Ref<MeshRenderer>& r : now) r->visible_ = true;
+  for (MeshRenderer* r : came) r->visible_ = false;
+
+  // Destroying waits for the end of the frame, so the parts stay where they
+  // are while they are told; a part that a step adds hears from the next frame.
+  auto tell = [](MeshRenderer& r, void (Component::*step)()) {
+    const Object& object = r.object();
+    const size_t count = object.components().size();
+    for (size_t i = 0; i < count; ++i)
+      if (Component* c = object.components()[i].get(); c->IsActiveAndEnabled()) (c->*step)();
+  };
+  for (MeshRenderer* r : left) {
+    r->visible_ = false;
+    tell(*r, &Component::OnBecameInvisible);
+  }
+  for (MeshRenderer* r : came) {
+    r->visible_ = true;
+    tell(*r, &Component::OnBecameVisible);
+  }
   for (Ref<MeshRenderer>& r : now)
     if (r) tell(*r, &Component::OnBeingRendered);
   visible_ = std::move(now);

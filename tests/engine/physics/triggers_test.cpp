@@ -124,5 +124,63 @@ TEST_F(TriggerTest, ALandingReportsOneContactWithTheOtherSideAndItsTag) {
   EXPECT_GT(landing.relative_velocity.y, 3) << "the floor comes up at the falling crate";
 }
 
+TEST_F(TriggerTest, EveryShapeReachesAsFarAsItsSize) {
+  // A 0.1 ball a hair inside and a hair outside each zone's surface.
+  const struct {
+    const char* zone;
+    void (*make)(Object&);
+    Vec3 surface;  // a point on the zone's surface
+    Vec3 out;      // the way out of it there
+  } cases[] = {
+      {"ball", [](Object& o) { o.AddComponent<SphereCollider>().radius = 1; }, {0, 1, 0}, {0, 1, 0}},
+      {"box",
+       [](Object& o) {
+         o.AddComponent<BoxCollider>().size = {2, 1, 4};
+       },
+       {0.3f, 0, 2},
+       {0, 0, 1}},
+      {"capsule side",
+       [](Object& o) {
+         auto& c = o.AddComponent<CapsuleCollider>();
+         c.radius = 0.5f;
+         c.height = 3;
+       },
+       {0.5f, 0.4f, 0},
+       {1, 0, 0}},
+      {"capsule cap",
+       [](Object& o) {
+         auto& c = o.AddComponent<CapsuleCollider>();
+         c.radius = 0.5f;
+         c.height = 3;
+       },
+       {0, 1.5f, 0},
+       {0, 1, 0}},
+      {"long box",
+       [](Object& o) {
+         o.AddComponent<BoxCollider>().size = {50, 2, 2};
+       },
+       {25.0f / 3, 0, 1},  // where two pieces meet
+       {0, 0, 1}},
+  };
+  witness->object().SetActive(false);
+  for (const auto& c : cases) {
+    Object& zone = game.Create("Test zone");
+    zone.transform().SetPosition({0, 20, 0});
+    c.make(zone);
+    zone.GetComponent<Collider>()->is_trigger = true;
+    auto& heard = zone.AddComponent<Witness>();
+    const Vec3 at = Vec3{0, 20, 0} + c.surface;
+    visitor->Warp(at + c.out * 0.12f);
+    Step(2);
+    EXPECT_EQ(heard.heard, Heard{}) << c.zone << ": just outside";
+    visitor->Warp(at + c.out * 0.08f);
+    Step();
+    EXPECT_EQ(heard.heard, Heard{"enter Visitor"}) << c.zone << ": just inside";
+    visitor->Warp({5, 0, 0});
+    game.Destroy(zone);
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
