@@ -145,7 +145,8 @@ TEST_F(Buttons, ALookChangedOnASeatOrABedKeepsThePose) {
     Press("Y");
     Run(1);
     ASSERT_TRUE(player->GetAnimState().IsName(c.state)) << c.tag;
-    (player->*c.change)();
+    TPSPlayer& changed = *player;
+    (changed.*c.change)();
     Run(0.5f);
     EXPECT_TRUE(player->GetAnimState().IsName(c.state)) << c.tag;
     EXPECT_NEAR(engine::Distance(position(), spot.transform().position()), 0, 0.02f) << c.tag;
