@@ -191,7 +191,9 @@ TEST(HumanAI, TheSweepSeesACorpseAcrossItAndNotOneAside) {
     game.Frame(0.02f);
     HumanAI ai;
     EXPECT_EQ(ai.IsLockShitai(head.transform(), 16), c.seen);
-    if (c.seen) EXPECT_NEAR(ai.ShitaiPos.z, 7.5f, 0.1f);
+    if (c.seen) {
+      EXPECT_NEAR(ai.ShitaiPos.z, 7.5f, 0.1f);
+    }
   }
   HumanAI::ResetDeadCount();
 }
