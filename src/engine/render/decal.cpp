@@ -148,10 +148,10 @@ DecalPool* DecalPool::Find(const Game& game, std::string_view title) {
   return nullptr;
 }
 
-Decal* DecalPool::Paint(Object& target, Vec3 point, Quat rotation, std::shared_ptr<Texture> picture,
+Decal* DecalPool::Paint(Object& target, Vec3 point, Quat rotation, const std::shared_ptr<Texture>& picture,
                         Vec4 colour, float size) {
   DecalPool* pool = Find(target.game(), kPaintTitle);
-  return pool ? &pool->Place(point, rotation, size, colour, &target, std::move(picture)) : nullptr;
+  return pool ? &pool->Place(point, rotation, size, colour, &target, picture) : nullptr;
 }
 
 void DecalPool::Unpaint(Object& target) {

@@ -81,7 +81,7 @@ class DecalPool final : public Component {
   static DecalPool* Find(const Game& game, std::string_view title);
   // Paints `picture` on `target` at `point`, square to `rotation`'s forward,
   // from the paint pool; none without that pool.
-  static Decal* Paint(Object& target, Vec3 point, Quat rotation, std::shared_ptr<Texture> picture,
+  static Decal* Paint(Object& target, Vec3 point, Quat rotation, const std::shared_ptr<Texture>& picture,
                       Vec4 colour, float size);
   // Takes back every paint mark riding on `target` or any of its parts.
   static void Unpaint(Object& target);
