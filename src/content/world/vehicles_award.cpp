@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "content/front/screen_kit.h"
 #include "content/world/town/palette.h"
 #include "content/world/town/site.h"
 #include "content/world/vehicles.h"
-#include "core/language/language_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
@@ -32,10 +32,6 @@ using engine::render::At;
 using engine::render::MeshBuilder;
 namespace ui = engine::ui;
 namespace colour = town::colour;
-
-const char* Say(const char* english, const char* chinese) {
-  return LanguageManager::mLanguage == Language::English ? english : chinese;
-}
 
 // Each item has a name no other object of the town bears: the countdown
 // clears them by name.
