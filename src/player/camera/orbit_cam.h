@@ -49,9 +49,11 @@ class OrbitCam final : public engine::Component {
   static constexpr float kObstacleGap = 0.05f;
   static constexpr float kAutoFollowPerSecond = 80;
   static constexpr float kFollowTurnPerCall = 2;
-  // Closer than this the camera is inside the body it follows, pressed there
-  // by a wall: the body is not drawn, or the picture is the inside of a head.
-  static constexpr float kHideBodyWithin = 0.5f;
+  // Closer than this the camera is pressed by a wall into the body it
+  // follows, or right behind its head: the body is not drawn, or the picture
+  // is the inside of a head or a screen of hair. (Faded, it would show the
+  // face through the hair.)
+  static constexpr float kHideBodyWithin = 0.75f;
 
   void OnStart() override;
   void OnFrame(float dt) override;
