@@ -20,6 +20,16 @@ engine::PhysicsWorld* Physics(const engine::Transform& t) {
   return t.object().game().Get<engine::PhysicsWorld>();
 }
 
+// Whether any corpse lies near enough to `from` that a ray of `length` could
+// pass within reach of it: the point of the ray nearest a corpse is no farther
+// from `from` than the ray is long. A hand's breadth is spared for rounding.
+bool ACorpseWithin(engine::Vec3 from, float length) {
+  const float reach = length + kCorpseReach + 0.1f;
+  return std::ranges::any_of(DollObj::Lying(), [&](const engine::Ref<DollObj>& corpse) {
+    return corpse && engine::Distance(from, corpse->transform().position()) <= reach;
+  });
+}
+
 // Whether a ray of `length` from `from` passes within reach of any corpse: only
 // then can it strike one's look parts.
 bool PassesACorpse(engine::Vec3 from, engine::Vec3 direction, float length) {
@@ -64,11 +74,16 @@ bool HumanAI::IsLockShitai(const engine::Transform& HeadT, float EyeDistance) {
     LookCount = 0;
     bLookFlag = !bLookFlag;
   }
-  const engine::Vec3 ahead = HeadT.forward() - kSweepDown * HeadT.up();
-  const engine::Vec3 side = bLookFlag ? -HeadT.right() : HeadT.right();
+  // Most of the crowd looks nowhere near a corpse: no ray for them, nor even
+  // the way their heads face.
+  if (!physics || !ACorpseWithin(from, EyeDistance)) return false;
+  // The head's rotation, through all its bones, once for its three axes.
+  const engine::Quat head = HeadT.rotation();
+  const engine::Vec3 right = head * engine::kRight;
+  const engine::Vec3 ahead = head * engine::kForward - kSweepDown * (head * engine::kUp);
+  const engine::Vec3 side = bLookFlag ? -right : right;
   const engine::Vec3 direction = engine::Normalized(engine::Lerp(ahead, side, LookCount));
-  // Most of the crowd looks nowhere near a corpse: no ray for them.
-  if (!physics || !PassesACorpse(from, direction, EyeDistance)) return false;
+  if (!PassesACorpse(from, direction, EyeDistance)) return false;
   const auto hit = physics->Raycast(from, direction, EyeDistance,
                                     engine::LayerMask::FromBits(VariableMgr::LayerMaskShitai));
   if (!hit || !hit->object || hit->object->tag() != "LookShitai") return false;

@@ -64,6 +64,7 @@ class NavMeshAgent final : public Component {
   bool arrived_ = false;
   Vec3 velocity_{0};
 
+  bool joined_ = false;  // in the system's list: the rules ask to join every frame
   int crowd_index_ = -1;
   Vec3 written_position_{0};  // where the crowd put the object last; anything else is a warp
   float crowd_speed_ = -1;    // the speed the crowd was last told

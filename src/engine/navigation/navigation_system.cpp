@@ -77,7 +77,10 @@ int NavigationSystem::crowd_count() const {
 
 void NavigationSystem::SceneUnloading(Game&) {
   for (auto& agent : agents_)
-    if (agent) LeaveCrowd(*agent);
+    if (agent) {
+      LeaveCrowd(*agent);
+      agent->joined_ = false;
+    }
   agents_.clear();
   SetMesh(nullptr);
 }
@@ -100,11 +103,14 @@ void NavigationSystem::SceneLoaded(Game& game) {
 }
 
 void NavigationSystem::Join(NavMeshAgent& agent) {
-  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.emplace_back(&agent);
+  if (agent.joined_) return;
+  agent.joined_ = true;
+  agents_.emplace_back(&agent);
 }
 
 void NavigationSystem::Leave(NavMeshAgent& agent) {
   LeaveCrowd(agent);
+  agent.joined_ = false;
   std::erase_if(agents_, [&](const Ref<NavMeshAgent>& a) { return !a || a.get() == &agent; });
 }
 

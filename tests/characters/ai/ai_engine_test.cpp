@@ -163,18 +163,21 @@ TEST(HumanAI, TheCorpseSweepWaitsForACorpseAndTheCountNeverGoesBelowZero) {
 }
 
 // The sweep strikes a corpse's look part lying across it, even one a body's
-// length from the corpse's root, and passes one that lies off to the side.
+// length from the corpse's root, or whose root lies beyond the sight's reach,
+// and passes one that lies off to the side.
 TEST(HumanAI, TheSweepSeesACorpseAcrossItAndNotOneAside) {
   const struct {
     Vec3 root, part;  // the corpse's root, and its look part's place under it
     bool seen;
+    float hit_z;
   } cases[] = {
-      {{0, 0.2f, 8}, {0, 0, 0}, true},
-      {{2, 0.2f, 8}, {-2, 0, 0}, true},
-      {{10, 0.2f, 8}, {0, 0, 0}, false},
+      {{0, 0.2f, 8}, {0, 0, 0}, true, 7.5f},
+      {{2, 0.2f, 8}, {-2, 0, 0}, true, 7.5f},
+      {{0, 0.2f, 17}, {0, -1.7f, -1.5f}, true, 15},
+      {{10, 0.2f, 8}, {0, 0, 0}, false, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.root.x);
+    SCOPED_TRACE(c.root.x + c.root.z);
     HumanAI::ResetDeadCount();
     engine::Game game;
     game.AddSystem(std::make_unique<engine::PhysicsWorld>());
@@ -192,7 +195,7 @@ TEST(HumanAI, TheSweepSeesACorpseAcrossItAndNotOneAside) {
     HumanAI ai;
     EXPECT_EQ(ai.IsLockShitai(head.transform(), 16), c.seen);
     if (c.seen) {
-      EXPECT_NEAR(ai.ShitaiPos.z, 7.5f, 0.1f);
+      EXPECT_NEAR(ai.ShitaiPos.z, c.hit_z, 0.1f);
     }
   }
   HumanAI::ResetDeadCount();
