@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
+#include "engine/physics/overlap.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world_state.h"
@@ -12,9 +11,6 @@
 
 namespace engine {
 namespace {
-
-// Points further apart than this are near, not touching.
-constexpr float kTouchDistance = 0.0f;
 
 Vec3 VelocityOf(const ColliderSlot& slot) {
   // The solver has already stopped what hit; report how fast it came.
@@ -63,63 +59,6 @@ TouchPair Pair(ColliderSlot* a, ColliderSlot* b, Vec3 point, Vec3 normal) {
   pair.point = point;
   pair.normal = normal;
   return pair;
-}
-
-// Shapes whose overlap is answered without contact points: convex ones and
-// compounds of them. A triangle mesh goes the library's way.
-bool Plain(const btCollisionShape& shape) {
-  if (shape.isConvex()) return true;
-  if (!shape.isCompound()) return false;
-  const auto& compound = static_cast<const btCompoundShape&>(shape);
-  for (int i = 0; i < compound.getNumChildShapes(); ++i)
-    if (!Plain(*compound.getChildShape(i))) return false;
-  return true;
-}
-
-bool BoxesMeet(const btCollisionShape& a, const btTransform& at, const btCollisionShape& b,
-               const btTransform& bt) {
-  btVector3 a_min, a_max, b_min, b_max;
-  a.getAabb(at, a_min, a_max);
-  b.getAabb(bt, b_min, b_max);
-  return TestAabbAgainstAabb2(a_min, a_max, b_min, b_max);
-}
-
-// Whether two plain shapes overlap, touching included. The distance is taken
-// between the shapes' cores; each shape reaches its margin beyond its core.
-bool Overlap(const btCollisionShape& a, const btTransform& at, const btCollisionShape& b,
-             const btTransform& bt) {
-  if (!BoxesMeet(a, at, b, bt)) return false;
-  if (a.isCompound()) {
-    const auto& compound = static_cast<const btCompoundShape&>(a);
-    auto child = [&](int i) {
-      return Overlap(*compound.getChildShape(i), at * compound.getChildTransform(i), b, bt);
-    };
-    if (const btDbvt* tree = compound.getDynamicAabbTree()) {
-      // A long box's pieces: the other shape's box, in the compound's own
-      // frame, picks out the few pieces worth a test.
-      struct Pieces final : btDbvt::ICollide {
-        explicit Pieces(decltype(child)& test) : test(test) {}
-        bool Descent(const btDbvtNode*) override { return !met; }
-        void Process(const btDbvtNode* leaf) override { met = met || test(leaf->dataAsInt); }
-        decltype(child)& test;
-        bool met = false;
-      } pieces(child);
-      btVector3 lo, hi;
-      b.getAabb(at.inverseTimes(bt), lo, hi);
-      tree->collideTV(tree->m_root, btDbvtVolume::FromMM(lo, hi), pieces);
-      return pieces.met;
-    }
-    for (int i = 0; i < compound.getNumChildShapes(); ++i)
-      if (child(i)) return true;
-    return false;
-  }
-  if (b.isCompound()) return Overlap(b, bt, a, at);
-  const auto& ca = static_cast<const btConvexShape&>(a);
-  const auto& cb = static_cast<const btConvexShape&>(b);
-  btGjkEpaSolver2::sResults result;
-  // Cores that overlap, or a test that found no answer, count as touching.
-  if (!btGjkEpaSolver2::Distance(&ca, at, &cb, bt, bt.getOrigin() - at.getOrigin(), result)) return true;
-  return result.distance - ca.getMargin() - cb.getMargin() <= kTouchDistance;
 }
 
 }  // namespace
