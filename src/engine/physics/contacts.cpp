@@ -81,9 +81,21 @@ void Dispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
     pair.m_algorithm = nullptr;
   }
   auto& self = static_cast<Dispatcher&>(dispatcher);
-  if (self.needsCollision(oa, ob) && Overlap(*oa->getCollisionShape(), oa->getWorldTransform(),
-                                             *ob->getCollisionShape(), ob->getWorldTransform()))
-    self.impl_.triggers_now.push_back(Pair(a, b, Vec3(0), Vec3(0)));
+  // The pair keeps its last answer and the step it was found in; a new pair
+  // starts with none. Its shapes and layers stay as they were for as long as
+  // the pair lasts, so while both sides stand still the answer holds.
+  const uint64_t step = self.impl_.step;
+  const uint64_t still = std::max(a->StillSince(*oa, step), b->StillSince(*ob, step));
+  const auto memo = reinterpret_cast<uintptr_t>(pair.m_internalInfo1);
+  bool met;
+  if (memo != 0 && still <= memo >> 1) {
+    met = (memo & 1) != 0;
+  } else {
+    met = self.needsCollision(oa, ob) && Overlap(*oa->getCollisionShape(), oa->getWorldTransform(),
+                                                 *ob->getCollisionShape(), ob->getWorldTransform());
+    pair.m_internalInfo1 = reinterpret_cast<void*>(static_cast<uintptr_t>(step << 1 | (met ? 1 : 0)));
+  }
+  if (met) self.impl_.triggers_now.push_back(Pair(a, b, Vec3(0), Vec3(0)));
 }
 
 void PhysicsWorld::ReportContacts() {
