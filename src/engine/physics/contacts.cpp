@@ -69,8 +69,7 @@ void Dispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   ColliderSlot* a = SlotOf(oa);
   ColliderSlot* b = SlotOf(ob);
-  if (!a || !b || !(a->trigger() || b->trigger()) || !Plain(*oa->getCollisionShape()) ||
-      !Plain(*ob->getCollisionShape())) {
+  if (!a || !b || !(a->trigger() || b->trigger()) || !a->plain || !b->plain) {
     defaultNearCallback(pair, dispatcher, info);
     return;
   }

@@ -33,6 +33,7 @@ struct ColliderSlot {
   unsigned long long version = 0;
   int layer = 0;
   std::unique_ptr<btCollisionShape> shape;
+  bool plain = true;                                // its overlaps are answered without contact points
   std::vector<std::unique_ptr<btBoxShape>> pieces;  // of a long box, held by `shape`
   std::unique_ptr<btCollisionObject> own;           // when it stands alone, not a body's shape
   BodySlot* body = nullptr;                         // when it is this body's shape
