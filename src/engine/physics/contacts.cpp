@@ -2,6 +2,8 @@
 // contact calls that follow from the change.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/physics/overlap.h"
 #include "engine/physics/physics_world.h"
@@ -85,14 +87,16 @@ void Dispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   // the pair lasts, so while both sides stand still the answer holds.
   const uint64_t step = self.impl_.step;
   const uint64_t still = std::max(a->StillSince(*oa, step), b->StillSince(*ob, step));
-  const auto memo = reinterpret_cast<uintptr_t>(pair.m_internalInfo1);
+  // The memo is held in the pair's spare word, which starts at zero and which
+  // neither this pair cache nor its dispatcher reads.
+  const auto memo = std::bit_cast<uintptr_t>(pair.m_internalInfo1);
   bool met;
   if (memo != 0 && still <= memo >> 1) {
     met = (memo & 1) != 0;
   } else {
     met = self.needsCollision(oa, ob) && Overlap(*oa->getCollisionShape(), oa->getWorldTransform(),
                                                  *ob->getCollisionShape(), ob->getWorldTransform());
-    pair.m_internalInfo1 = reinterpret_cast<void*>(static_cast<uintptr_t>(step << 1 | (met ? 1 : 0)));
+    pair.m_internalInfo1 = std::bit_cast<void*>(static_cast<uintptr_t>(step << 1 | (met ? 1 : 0)));
   }
   if (met) self.impl_.triggers_now.push_back(Pair(a, b, Vec3(0), Vec3(0)));
 }
