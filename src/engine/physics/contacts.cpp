@@ -151,23 +151,26 @@ void PhysicsWorld::ReportContacts() {
     if (!self || !other || !self->slot_ || !other->slot_) continue;
     e.contact.other = other;
     Object& object = self->object();
-    for (size_t i = 0; i < object.components().size(); ++i) {
-      Component* c = object.components()[i].get();
-      if (!c->IsActiveAndEnabled() || !c->started_) continue;
-      switch (e.kind) {
-        case ContactEvent::Enter:
-          c->OnTriggerEnter(*other);
-          break;
-        case ContactEvent::Stay:
-          c->OnTriggerStay(*other);
-          break;
-        case ContactEvent::Leave:
-          c->OnTriggerLeave(*other);
-          break;
-        case ContactEvent::Collision:
-          c->OnCollisionEnter(e.contact);
-          break;
+    // Each of the object's components in turn; a call may add or remove some.
+    auto tell = [&object](auto&& call) {
+      for (size_t i = 0; i < object.components().size(); ++i) {
+        Component* c = object.components()[i].get();
+        if (c->IsActiveAndEnabled() && c->started_) call(*c);
       }
+    };
+    switch (e.kind) {
+      case ContactEvent::Enter:
+        tell([other](Component& c) { c.OnTriggerEnter(*other); });
+        break;
+      case ContactEvent::Stay:
+        tell([other](Component& c) { c.OnTriggerStay(*other); });
+        break;
+      case ContactEvent::Leave:
+        tell([other](Component& c) { c.OnTriggerLeave(*other); });
+        break;
+      case ContactEvent::Collision:
+        tell([&e](Component& c) { c.OnCollisionEnter(e.contact); });
+        break;
     }
   }
 }
