@@ -1,5 +1,6 @@
 #include "engine/physics/overlap.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,8 @@ TEST(ShapeOverlap, TheClosedFormsAnswerAsTheGeneralSearchDoes) {
                         glm::angleAxis(glm::radians(30.f), glm::normalize(Vec3(1, 2, 0.5f))),
                         glm::angleAxis(glm::radians(135.f), glm::normalize(Vec3(0, 1, 1)))};
   // From well inside to well apart, and a hair either side of where the two
-  // stop touching: the search's own answer, found by halving. (Along a much
-  // longer box the search itself errs by centimetres, which is why long
-  // boxes are built of pieces.)
+  // stop touching: the search's own answer, found by halving. (Along the
+  // pieces of a much longer box the search itself errs; see below.)
   const float hairs[] = {-1e-2f, -1e-3f, 1e-3f, 1e-2f};
   int checked = 0;
   for (const Shape& sa : shapes)
@@ -110,6 +110,35 @@ TEST(ShapeOverlap, TheClosedFormsAnswerAsTheGeneralSearchDoes) {
         }
     }
   EXPECT_GT(checked, 8000);
+}
+
+TEST(ShapeOverlap, ACapsuleSunkIntoALongBoxMeetsItWhereverItStands) {
+  // Poses where the general search, started from the centres' difference,
+  // finds a 16 metre piece further off than it is: the capsule is sunk
+  // centimetres deep, as points sampled along its core show.
+  auto wall = Build(Box({24, 1, 0.5f}));
+  auto person = Build(Capsule(0.3f, 1.8f));
+  const auto& pieces = static_cast<const btCompoundShape&>(*wall->shape);
+  const btTransform at =
+      ToBt(Vec3(0.2f, -0.1f, 0.3f), glm::angleAxis(0.4f, glm::normalize(Vec3(0, 1, 0.2f))));
+  const Quat turn = glm::angleAxis(glm::radians(30.f), glm::normalize(Vec3(1, 2, 0.5f)));
+  for (float s = 0.85f; s < 0.97f; s += 0.01f) {
+    const btTransform bt = ToBt(FromBt(at.getOrigin()) + Vec3(0, 0, -s), turn);
+    float deepest = 1e9f;  // the least gap beyond both margins, over the samples
+    for (int i = 0; i < pieces.getNumChildShapes(); ++i) {
+      const auto& piece = static_cast<const btBoxShape&>(*pieces.getChildShape(i));
+      const btTransform pose = at * pieces.getChildTransform(i);
+      const btVector3 half = piece.getHalfExtentsWithoutMargin();
+      for (int k = 0; k <= 200; ++k) {
+        const btVector3 p = pose.invXform(bt(btVector3(0, (k / 100.f - 1) * 0.6f, 0)));
+        const btVector3 near(std::clamp(p.x(), -half.x(), half.x()), std::clamp(p.y(), -half.y(), half.y()),
+                             std::clamp(p.z(), -half.z(), half.z()));
+        deepest = std::min(deepest, (p - near).length() - piece.getMargin() - 0.3f);
+      }
+    }
+    ASSERT_LT(deepest, -0.01f) << "sunk at " << s;
+    EXPECT_TRUE(Overlap(*wall->shape, at, *person->shape, bt)) << "sunk " << -deepest << " at " << s;
+  }
 }
 
 TEST(ShapeOverlap, ShapesExactlyTouchingCountAsTouching) {
