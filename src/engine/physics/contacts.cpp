@@ -2,9 +2,10 @@
 // contact calls that follow from the change.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
+#include "engine/physics/overlap.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world_state.h"
@@ -12,9 +13,6 @@
 
 namespace engine {
 namespace {
-
-// Points further apart than this are near, not touching.
-constexpr float kTouchDistance = 0.0f;
 
 Vec3 VelocityOf(const ColliderSlot& slot) {
   // The solver has already stopped what hit; report how fast it came.
@@ -65,63 +63,6 @@ TouchPair Pair(ColliderSlot* a, ColliderSlot* b, Vec3 point, Vec3 normal) {
   return pair;
 }
 
-// Shapes whose overlap is answered without contact points: convex ones and
-// compounds of them. A triangle mesh goes the library's way.
-bool Plain(const btCollisionShape& shape) {
-  if (shape.isConvex()) return true;
-  if (!shape.isCompound()) return false;
-  const auto& compound = static_cast<const btCompoundShape&>(shape);
-  for (int i = 0; i < compound.getNumChildShapes(); ++i)
-    if (!Plain(*compound.getChildShape(i))) return false;
-  return true;
-}
-
-bool BoxesMeet(const btCollisionShape& a, const btTransform& at, const btCollisionShape& b,
-               const btTransform& bt) {
-  btVector3 a_min, a_max, b_min, b_max;
-  a.getAabb(at, a_min, a_max);
-  b.getAabb(bt, b_min, b_max);
-  return TestAabbAgainstAabb2(a_min, a_max, b_min, b_max);
-}
-
-// Whether two plain shapes overlap, touching included. The distance is taken
-// between the shapes' cores; each shape reaches its margin beyond its core.
-bool Overlap(const btCollisionShape& a, const btTransform& at, const btCollisionShape& b,
-             const btTransform& bt) {
-  if (!BoxesMeet(a, at, b, bt)) return false;
-  if (a.isCompound()) {
-    const auto& compound = static_cast<const btCompoundShape&>(a);
-    auto child = [&](int i) {
-      return Overlap(*compound.getChildShape(i), at * compound.getChildTransform(i), b, bt);
-    };
-    if (const btDbvt* tree = compound.getDynamicAabbTree()) {
-      // A long box's pieces: the other shape's box, in the compound's own
-      // frame, picks out the few pieces worth a test.
-      struct Pieces final : btDbvt::ICollide {
-        explicit Pieces(decltype(child)& test) : test(test) {}
-        bool Descent(const btDbvtNode*) override { return !met; }
-        void Process(const btDbvtNode* leaf) override { met = met || test(leaf->dataAsInt); }
-        decltype(child)& test;
-        bool met = false;
-      } pieces(child);
-      btVector3 lo, hi;
-      b.getAabb(at.inverseTimes(bt), lo, hi);
-      tree->collideTV(tree->m_root, btDbvtVolume::FromMM(lo, hi), pieces);
-      return pieces.met;
-    }
-    for (int i = 0; i < compound.getNumChildShapes(); ++i)
-      if (child(i)) return true;
-    return false;
-  }
-  if (b.isCompound()) return Overlap(b, bt, a, at);
-  const auto& ca = static_cast<const btConvexShape&>(a);
-  const auto& cb = static_cast<const btConvexShape&>(b);
-  btGjkEpaSolver2::sResults result;
-  // Cores that overlap, or a test that found no answer, count as touching.
-  if (!btGjkEpaSolver2::Distance(&ca, at, &cb, bt, bt.getOrigin() - at.getOrigin(), result)) return true;
-  return result.distance - ca.getMargin() - cb.getMargin() <= kTouchDistance;
-}
-
 }  // namespace
 
 void Dispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -130,8 +71,7 @@ void Dispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   ColliderSlot* a = SlotOf(oa);
   ColliderSlot* b = SlotOf(ob);
-  if (!a || !b || !(a->trigger() || b->trigger()) || !Plain(*oa->getCollisionShape()) ||
-      !Plain(*ob->getCollisionShape())) {
+  if (!a || !b || !(a->trigger() || b->trigger()) || !a->plain || !b->plain) {
     defaultNearCallback(pair, dispatcher, info);
     return;
   }
@@ -142,9 +82,23 @@ void Dispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
     pair.m_algorithm = nullptr;
   }
   auto& self = static_cast<Dispatcher&>(dispatcher);
-  if (self.needsCollision(oa, ob) && Overlap(*oa->getCollisionShape(), oa->getWorldTransform(),
-                                             *ob->getCollisionShape(), ob->getWorldTransform()))
-    self.impl_.triggers_now.push_back(Pair(a, b, Vec3(0), Vec3(0)));
+  // The pair keeps its last answer and the step it was found in; a new pair
+  // starts with none. Its shapes and layers stay as they were for as long as
+  // the pair lasts, so while both sides stand still the answer holds.
+  const uint64_t step = self.impl_.step;
+  const uint64_t still = std::max(a->StillSince(*oa, step), b->StillSince(*ob, step));
+  // The memo is held in the pair's spare word, which starts at zero and which
+  // neither this pair cache nor its dispatcher reads.
+  const auto memo = std::bit_cast<uintptr_t>(pair.m_internalInfo1);
+  bool met;
+  if (memo != 0 && still <= memo >> 1) {
+    met = (memo & 1) != 0;
+  } else {
+    met = self.needsCollision(oa, ob) && Overlap(*oa->getCollisionShape(), oa->getWorldTransform(),
+                                                 *ob->getCollisionShape(), ob->getWorldTransform());
+    pair.m_internalInfo1 = std::bit_cast<void*>(static_cast<uintptr_t>(step << 1 | (met ? 1 : 0)));
+  }
+  if (met) self.impl_.triggers_now.push_back(Pair(a, b, Vec3(0), Vec3(0)));
 }
 
 void PhysicsWorld::ReportContacts() {
@@ -197,23 +151,26 @@ void PhysicsWorld::ReportContacts() {
     if (!self || !other || !self->slot_ || !other->slot_) continue;
     e.contact.other = other;
     Object& object = self->object();
-    for (size_t i = 0; i < object.components().size(); ++i) {
-      Component* c = object.components()[i].get();
-      if (!c->IsActiveAndEnabled() || !c->started_) continue;
-      switch (e.kind) {
-        case ContactEvent::Enter:
-          c->OnTriggerEnter(*other);
-          break;
-        case ContactEvent::Stay:
-          c->OnTriggerStay(*other);
-          break;
-        case ContactEvent::Leave:
-          c->OnTriggerLeave(*other);
-          break;
-        case ContactEvent::Collision:
-          c->OnCollisionEnter(e.contact);
-          break;
+    // Each of the object's components in turn; a call may add or remove some.
+    auto tell = [&object](auto&& call) {
+      for (size_t i = 0; i < object.components().size(); ++i) {
+        Component* c = object.components()[i].get();
+        if (c->IsActiveAndEnabled() && c->started_) call(*c);
       }
+    };
+    switch (e.kind) {
+      case ContactEvent::Enter:
+        tell([other](Component& c) { c.OnTriggerEnter(*other); });
+        break;
+      case ContactEvent::Stay:
+        tell([other](Component& c) { c.OnTriggerStay(*other); });
+        break;
+      case ContactEvent::Leave:
+        tell([other](Component& c) { c.OnTriggerLeave(*other); });
+        break;
+      case ContactEvent::Collision:
+        tell([&e](Component& c) { c.OnCollisionEnter(e.contact); });
+        break;
     }
   }
 }

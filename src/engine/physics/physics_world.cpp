@@ -125,6 +125,7 @@ void PhysicsWorld::PhysicsStep(Game& game, float dt) {
   SyncTransforms();
   for (auto& b : w.bodies) b->velocity_before = FromBt(b->rb->getLinearVelocity());
   w.triggers_now.clear();  // the step notes its trigger pairs as it finds them
+  ++w.step;
   // A fixed step of exactly dt: no sub-steps, no inner interpolation.
   w.world.stepSimulation(dt, 0);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/fixed_joint.h"
+#include "engine/physics/overlap.h"
 #include "engine/physics/ragdoll_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
@@ -44,9 +45,7 @@ std::unique_ptr<btBoxShape> MakeBox(Vec3 half) {
   return box;
 }
 
-}  // namespace
-
-void MakeShape(ColliderSlot& slot) {
+void BuildShape(ColliderSlot& slot) {
   const ScaledShape& s = slot.scaled;
   slot.pieces.clear();
   switch (s.kind) {
@@ -88,6 +87,13 @@ void MakeShape(ColliderSlot& slot) {
       return;
     }
   }
+}
+
+}  // namespace
+
+void MakeShape(ColliderSlot& slot) {
+  BuildShape(slot);
+  slot.plain = Plain(*slot.shape);
 }
 
 btTransform StandalonePose(const Collider& collider, const ScaledShape& s) {

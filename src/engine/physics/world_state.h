@@ -33,14 +33,28 @@ struct ColliderSlot {
   unsigned long long version = 0;
   int layer = 0;
   std::unique_ptr<btCollisionShape> shape;
+  bool plain = true;                                // its overlaps are answered without contact points
   std::vector<std::unique_ptr<btBoxShape>> pieces;  // of a long box, held by `shape`
   std::unique_ptr<btCollisionObject> own;           // when it stands alone, not a body's shape
   BodySlot* body = nullptr;                         // when it is this body's shape
   // Standalone colliders meet each other only once one of them has moved, so
   // the town's resting triggers and walls never cost a test.
   bool mobile = false;
+  // The pose its trigger pairs last saw, and the step that first saw it: a
+  // pair answered since then, with the other side as still, has its answer.
+  btTransform seen_pose = btTransform::getIdentity();
+  uint64_t seen_since = 0;
 
   bool trigger() const { return key.trigger; }
+  // Notes the collision object's pose at this step; returns the step from
+  // which it has stood there.
+  uint64_t StillSince(const btCollisionObject& object, uint64_t step) {
+    if (!(object.getWorldTransform() == seen_pose)) {
+      seen_pose = object.getWorldTransform();
+      seen_since = step;
+    }
+    return seen_since;
+  }
 };
 
 struct BodySlot {
@@ -163,6 +177,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<JointSlot>> joints;
   std::vector<std::unique_ptr<RagdollJointSlot>> limb_joints;
   uint32_t next_id = 1;
+  uint64_t step = 0;      // counts the steps taken, the first being 1
   bool refilter = false;  // the layer table changed: pairs are found anew
 
   std::vector<TouchPair> triggers_now, triggers_before, touches_now, touches_before;

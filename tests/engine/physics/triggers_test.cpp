@@ -110,6 +110,33 @@ TEST_F(TriggerTest, AMovedTriggerMeetsWhatItIsMovedOnto) {
   EXPECT_EQ(Take(), Heard{"enter Shelf"});
 }
 
+TEST_F(TriggerTest, AZoneReshapedAroundAStillVisitorMeetsIt) {
+  // Neither moves: only the zone's fields change under the resting visitor.
+  const struct {
+    const char* how;
+    void (*reshape)(SphereCollider&);
+  } ways[] = {
+      {"grown", [](SphereCollider& zone) { zone.radius = 2; }},
+      {"its centre moved",
+       [](SphereCollider& zone) {
+         zone.center = {1, 0, 0};
+       }},
+  };
+  for (const auto& way : ways) {
+    auto& zone = *witness->object().GetComponent<SphereCollider>();
+    visitor->Warp({1.5f, 0, 0});
+    Step(3);
+    ASSERT_EQ(Take(), Heard{}) << way.how;
+    way.reshape(zone);
+    Step();
+    EXPECT_EQ(Take(), Heard{"enter Visitor"}) << way.how;
+    zone.radius = 1;
+    zone.center = Vec3(0);
+    Step();
+    EXPECT_EQ(Take(), Heard{"leave Visitor"}) << way.how;
+  }
+}
+
 TEST_F(TriggerTest, ALandingReportsOneContactWithTheOtherSideAndItsTag) {
   world.SetGravity(PhysicsWorld::kDefaultGravity);
   Floor();
