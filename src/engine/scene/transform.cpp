@@ -21,6 +21,7 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->RefreshActive();
   Object::HierarchyChanged();
   if (keep_world) {
     SetPose(p, q);
