@@ -274,12 +274,17 @@ void Game::RunRoutines() {
   std::erase_if(routines_, [](const RunningRoutine& r) { return r.routine.done(); });
 }
 
+bool Game::Steps(const Component* c, unsigned char idle) {
+  return c && !(c->idle_ & idle) && c->started_ && c->enabled_ && !c->destroyed_ && c->object_ &&
+         c->object_->active_in_hierarchy();
+}
+
 void Game::RunPhysics(float dt) {
   physics_clock_ += dt;
   while (physics_clock_ >= Time::kPhysicsStep) {
     physics_clock_ -= Time::kPhysicsStep;
     for (size_t i = 0; i < order_.size(); ++i)
-      if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled())
+      if (Component* c = order_[i]; Steps(c, Component::kIdlePhysicsStep))
         c->OnPhysicsStep(Time::kPhysicsStep);
     for (auto& s : systems_) s->PhysicsStep(*this, Time::kPhysicsStep);
   }
@@ -363,12 +368,12 @@ void Game::Frame(float real_seconds) {
   RunPhysics(time_.delta);                   // 3
   const float dt = time_.delta;              // 4
   for (size_t i = 0; i < order_.size(); ++i)
-    if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnFrame(dt);
+    if (Component* c = order_[i]; Steps(c, Component::kIdleFrame)) c->OnFrame(dt);
   RunDelayedCalls();
   RunRoutines();
   for (auto& s : systems_) s->Animate(*this, dt);  // 5
   for (size_t i = 0; i < order_.size(); ++i)       // 6
-    if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnAfterFrame(dt);
+    if (Component* c = order_[i]; Steps(c, Component::kIdleAfterFrame)) c->OnAfterFrame(dt);
   for (auto& s : systems_) s->Render(*this);  // 7
   DestroyPending();                           // 8
   ChangeScene();

@@ -143,6 +143,8 @@ class Game {
   void ChangeScene();
   void Resume(RunningRoutine& r);
   void RemoveFromOrder(Component* c);
+  // Whether the frame calls the step of `c` that `idle` stands for.
+  static bool Steps(const Component* c, unsigned char idle);
 
   // Every component of type T, in object then component order. Searches by
   // type run every frame over thousands of objects, so the casts are done

@@ -170,6 +170,49 @@ TEST(Game, AFrameIsCappedSoAStallIsNoLeapAndPhysicsStepsAreFixed) {
   EXPECT_EQ(s.steps, 5);
 }
 
+// The frame stops calling a step that a component leaves as it is, so each
+// component must go on hearing exactly the steps it does take, every frame.
+TEST(Game, EachComponentHearsEveryFrameTheStepsItTakesAndOnlyThose) {
+  struct Noter : Component {
+    Noter(std::vector<std::string>& out, std::string who) : out(out), who(std::move(who)) {}
+    void Note(const char* step) { out.push_back(who + "." + step); }
+    std::vector<std::string>& out;
+    std::string who;
+  };
+  struct FrameOnly final : Noter {
+    using Noter::Noter;
+    void OnFrame(float) override { Note("frame"); }
+  };
+  struct PhysicsAndAfter final : Noter {
+    using Noter::Noter;
+    void OnPhysicsStep(float) override { Note("physics"); }
+    void OnAfterFrame(float) override { Note("after"); }
+  };
+  struct Every final : Noter {
+    using Noter::Noter;
+    void OnPhysicsStep(float) override { Note("physics"); }
+    void OnFrame(float) override { Note("frame"); }
+    void OnAfterFrame(float) override { Note("after"); }
+  };
+  Game game;
+  std::vector<std::string> log;
+  game.Create("x").AddComponent<FrameOnly>(log, "x");
+  auto& y = game.Create("y").AddComponent<PhysicsAndAfter>(log, "y");
+  game.Create("z").AddComponent<Every>(log, "z");
+  y.SetEnabled(false);  // starts a frame after the others
+  const std::vector<std::vector<std::string>> frames = {
+      {"z.physics", "x.frame", "z.frame", "z.after"},
+      {"y.physics", "z.physics", "x.frame", "z.frame", "y.after", "z.after"},
+      {"y.physics", "z.physics", "x.frame", "z.frame", "y.after", "z.after"},
+  };
+  for (size_t i = 0; i < frames.size(); ++i) {
+    log.clear();
+    game.Frame(Time::kPhysicsStep);  // one physics step a frame
+    EXPECT_EQ(log, frames[i]) << "frame " << i;
+    y.SetEnabled(true);
+  }
+}
+
 TEST(Game, LoadingASceneKeepsOnlyWhatSurvivesLoads) {
   Game game;
   std::vector<std::string> log;
