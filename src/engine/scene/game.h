@@ -47,13 +47,19 @@ class Game {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
     std::vector<T*> found;
+    ForEachObjectOfType<T>([&found](T& t) { found.push_back(&t); }, include_inactive);
+    return found;
+  }
+  // Calls `f` with each that FindObjectsOfType finds, in its order, without
+  // gathering them first; `f` must add and remove no objects or components.
+  template <class T, class F>
+  void ForEachObjectOfType(F&& f, bool include_inactive = false) const {
     for (const auto& [c, as] : Candidates<T>()) {
       const Object& o = *c->object_;
       if (c->destroyed_ || o.destroying_ || (!include_inactive && !o.active_in_hierarchy())) continue;
       T* t = static_cast<T*>(as);
-      if (include_inactive || t->enabled()) found.push_back(t);
+      if (include_inactive || t->enabled()) f(*t);
     }
-    return found;
   }
   template <class T>
   T* FindObjectOfType(bool include_inactive = false) const {
