@@ -56,7 +56,8 @@ Camera* RenderSystem::MainCamera(Game& game) {
   static Found found;
   if (found.game == &game && found.frame == game.time().frame && found.camera) {
     Camera& camera = *found.camera;
-    if (camera.enabled() && camera.object().active_in_hierarchy() && camera.object().tag() == kMainCameraTag)
+    if (camera.enabled() && camera.object().active_in_hierarchy() &&
+        camera.object().CompareTag(kMainCameraTag))
       return &camera;
   }
   Object* holder = game.FindWithTag(kMainCameraTag);
