@@ -1,5 +1,6 @@
 #include "engine/scene/game.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -171,7 +172,8 @@ TEST(Game, AFrameIsCappedSoAStallIsNoLeapAndPhysicsStepsAreFixed) {
 }
 
 // The frame stops calling a step that a component leaves as it is, so each
-// component must go on hearing exactly the steps it does take, every frame.
+// component must go on hearing exactly the steps it does take, every frame,
+// as others start late, come and go.
 TEST(Game, EachComponentHearsEveryFrameTheStepsItTakesAndOnlyThose) {
   struct Noter : Component {
     Noter(std::vector<std::string>& out, std::string who) : out(out), who(std::move(who)) {}
@@ -196,20 +198,36 @@ TEST(Game, EachComponentHearsEveryFrameTheStepsItTakesAndOnlyThose) {
   };
   Game game;
   std::vector<std::string> log;
-  game.Create("x").AddComponent<FrameOnly>(log, "x");
+  auto& x = game.Create("x").AddComponent<FrameOnly>(log, "x");
   auto& y = game.Create("y").AddComponent<PhysicsAndAfter>(log, "y");
   game.Create("z").AddComponent<Every>(log, "z");
-  y.SetEnabled(false);  // starts a frame after the others
-  const std::vector<std::vector<std::string>> frames = {
-      {"z.physics", "x.frame", "z.frame", "z.after"},
-      {"y.physics", "z.physics", "x.frame", "z.frame", "y.after", "z.after"},
-      {"y.physics", "z.physics", "x.frame", "z.frame", "y.after", "z.after"},
+  y.SetEnabled(false);
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::vector<std::string> heard;
+  } frames[] = {
+      {"first", [] {}, {"z.physics", "x.frame", "z.frame", "z.after"}},
+      {"one started late",
+       [&] { y.SetEnabled(true); },
+       {"y.physics", "z.physics", "x.frame", "z.frame", "y.after", "z.after"}},
+      {"as before", [] {}, {"y.physics", "z.physics", "x.frame", "z.frame", "y.after", "z.after"}},
+      {"one more made and one destroyed",
+       [&] {
+         game.Create("w").AddComponent<Every>(log, "w");
+         game.Destroy(x.object());
+       },
+       {"y.physics", "z.physics", "w.physics", "x.frame", "z.frame", "w.frame", "y.after", "z.after",
+        "w.after"}},
+      {"the destroyed one gone",
+       [] {},
+       {"y.physics", "z.physics", "w.physics", "z.frame", "w.frame", "y.after", "z.after", "w.after"}},
   };
-  for (size_t i = 0; i < frames.size(); ++i) {
+  for (const auto& frame : frames) {
+    frame.before();
     log.clear();
     game.Frame(Time::kPhysicsStep);  // one physics step a frame
-    EXPECT_EQ(log, frames[i]) << "frame " << i;
-    y.SetEnabled(true);
+    EXPECT_EQ(log, frame.heard) << frame.what;
   }
 }
 
