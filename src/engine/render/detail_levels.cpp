@@ -45,10 +45,19 @@ void DetailLevels::OnAfterFrame(float) {
   Choose(camera ? Distance(camera->transform().position(), transform().position()) : 0.0f);
 }
 
+MeshRenderer* DetailLevels::Renderer() {
+  const unsigned long long version = game().structure_version();
+  if (version != renderer_version_) {
+    renderer_ = object().GetComponent<MeshRenderer>();
+    renderer_version_ = version;
+  }
+  return renderer_;
+}
+
 void DetailLevels::Choose(float metres) {
   int wanted = kNear;
   while (wanted < kLevels - 1 && metres > distances[wanted] * distance_bias) ++wanted;
-  auto* renderer = object().GetComponent<MeshRenderer>();
+  MeshRenderer* renderer = Renderer();
   if (!renderer) return;
   // A material with an "_Outline" width of 0 has its line switched off. Most
   // of a crowd is beyond the nearest level, so only the near ask the material.

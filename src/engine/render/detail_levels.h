@@ -11,6 +11,8 @@
 
 namespace engine::render {
 
+class MeshRenderer;
+
 class DetailLevels final : public Component {
  public:
   static constexpr int kLevels = 3;
@@ -32,8 +34,12 @@ class DetailLevels final : public Component {
  private:
   void OnStart() override;
   void OnAfterFrame(float dt) override;
+  // The object's renderer, looked up again only after the scene's shape changed.
+  MeshRenderer* Renderer();
 
   int level_ = -1;
+  MeshRenderer* renderer_ = nullptr;
+  unsigned long long renderer_version_ = ~0ull;
 };
 
 // A copy of `mesh` with at most `max_triangles` triangles, as close to the

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/render/skinning.h"
@@ -50,11 +51,28 @@ Mat4 MeshRenderer::DrawMatrix(float physics_blend) const {
   return source->BlendedWorldMatrix(physics_blend) * offset;
 }
 
+Vec4 MeshRenderer::DrawSphere(float physics_blend) const {
+  const Found& found = Lookup();
+  const bool skinned = mesh && mesh->skinned() && found.skin;
+  if (!mesh || (skinned ? found.owner_pose : found.pose)) return BoundingSphere(DrawMatrix(physics_blend));
+  const Transform& by = (skinned ? *found.skin_owner : object()).transform();
+  Placed& p = placed_;
+  const bool moved = p.lookup != found.version || p.by != &by || p.by_version != by.version();
+  const bool reshaped = p.bounds_min != mesh->bounds_min || p.bounds_max != mesh->bounds_max;
+  if (moved || reshaped) {
+    p = {found.version, &by, by.version(), mesh->bounds_min, mesh->bounds_max, {}};
+    p.sphere = BoundingSphere(by.world_matrix());
+  }
+  return p.sphere;
+}
+
 Vec4 MeshRenderer::BoundingSphere(const Mat4& draw_matrix) const {
   const Mat4& m = draw_matrix;
   if (!mesh) return Vec4{Vec3(m[3]), 0};
   const Vec3 centre = Vec3(m * Vec4((mesh->bounds_min + mesh->bounds_max) * 0.5f, 1));
-  const float scale = std::max({Length(Vec3(m[0])), Length(Vec3(m[1])), Length(Vec3(m[2]))});
+  // The longest axis, by one root: a root keeps the order of what it is taken of.
+  const Vec3 x(m[0]), y(m[1]), z(m[2]);
+  const float scale = std::sqrt(std::max({glm::dot(x, x), glm::dot(y, y), glm::dot(z, z)}));
   return {centre, Length(mesh->bounds_max - mesh->bounds_min) * 0.5f * scale};
 }
 

@@ -47,6 +47,9 @@ class MeshRenderer final : public Component {
   Mat4 DrawMatrix(float physics_blend) const;
   // A sphere around the mesh placed by `draw_matrix`: xyz the centre, w the radius.
   Vec4 BoundingSphere(const Mat4& draw_matrix) const;
+  // The sphere at the draw matrix. One placed by its transform alone is kept
+  // until that transform moves or the mesh's box changes.
+  Vec4 DrawSphere(float physics_blend) const;
 
  private:
   friend class RenderSystem;
@@ -66,8 +69,17 @@ class MeshRenderer final : public Component {
   };
   const Found& Lookup() const;
 
+  struct Placed {
+    unsigned long long lookup = ~0ull;  // the Found it was worked out under
+    const Transform* by = nullptr;
+    unsigned long long by_version = 0;
+    Vec3 bounds_min{0}, bounds_max{0};
+    Vec4 sphere{0};
+  };
+
   bool visible_ = false;
   mutable Found found_;
+  mutable Placed placed_;
 };
 
 }  // namespace engine::render

@@ -56,7 +56,8 @@ Camera* RenderSystem::MainCamera(Game& game) {
   static Found found;
   if (found.game == &game && found.frame == game.time().frame && found.camera) {
     Camera& camera = *found.camera;
-    if (camera.enabled() && camera.object().active_in_hierarchy() && camera.object().tag() == kMainCameraTag)
+    if (camera.enabled() && camera.object().active_in_hierarchy() &&
+        camera.object().CompareTag(kMainCameraTag))
       return &camera;
   }
   Object* holder = game.FindWithTag(kMainCameraTag);
@@ -77,47 +78,56 @@ void RenderSystem::Render(Game& game) {
 void RenderSystem::UpdateVisibility(Game& game) {
   Camera* camera = MainCamera(game);
   const float blend = game.time().physics_blend;
-  std::vector<Ref<MeshRenderer>> now;
-  now.reserve(visible_.size());
-  std::vector<MeshRenderer*> came;
+  // The lists live on from frame to frame, so that the pass allocates nothing.
+  std::vector<MeshRenderer*>& now = seen_now_;
+  std::vector<MeshRenderer*>& came = came_;
+  std::vector<MeshRenderer*>& left = left_;
+  now.clear();
+  came.clear();
+  left.clear();
   if (camera) {
     const ViewVolume volume = camera->Volume();
-    for (MeshRenderer* r : game.FindObjectsOfType<MeshRenderer>()) {
-      if (!r->mesh) continue;
-      const Vec4 sphere = r->BoundingSphere(r->DrawMatrix(blend));
-      if (!camera->Sees(volume, Vec3(sphere), sphere.w, r->object().layer())) continue;
-      now.emplace_back(r);
-      if (!r->visible_) came.push_back(r);
-    }
+    game.ForEachObjectOfType<MeshRenderer>([&](MeshRenderer& r) {
+      if (!r.mesh) return;
+      const Vec4 sphere = r.DrawSphere(blend);
+      if (!camera->Sees(volume, Vec3(sphere), sphere.w, r.object().layer())) return;
+      now.push_back(&r);
+      if (!r.visible_) came.push_back(&r);
+    });
   }
   // Seen now are marked unseen for a moment: those of the last frame still
   // marked seen are the ones that left.
-  for (Ref<MeshRenderer>& r : now) r->visible_ = false;
-  std::vector<MeshRenderer*> left;
+  for (MeshRenderer* r : now) r->visible_ = false;
   for (Ref<MeshRenderer>& r : visible_)
     if (r && r->visible_) left.push_back(r.get());
-  for (Ref<MeshRenderer>& r : now) r->visible_ = true;
+  for (MeshRenderer* r : now) r->visible_ = true;
   for (MeshRenderer* r : came) r->visible_ = false;
+  // Most frames see the same renderers as the last: their handles stay.
+  const bool same =
+      std::equal(now.begin(), now.end(), visible_.begin(), visible_.end(),
+                 [](const MeshRenderer* a, const Ref<MeshRenderer>& b) { return a == b.get(); });
+  if (!same) visible_.assign(now.begin(), now.end());
 
   // Destroying waits for the end of the frame, so the parts stay where they
   // are while they are told; a part that a step adds hears from the next frame.
-  auto tell = [](MeshRenderer& r, void (Component::*step)()) {
+  // Parts found to leave a step as it is (`idle`) are not told it again.
+  auto tell = [](MeshRenderer& r, void (Component::*step)(), unsigned char idle) {
     const Object& object = r.object();
     const size_t count = object.components().size();
     for (size_t i = 0; i < count; ++i)
-      if (Component* c = object.components()[i].get(); c->IsActiveAndEnabled()) (c->*step)();
+      if (Component* c = object.components()[i].get(); !(c->idle_ & idle) && c->IsActiveAndEnabled())
+        (c->*step)();
   };
   for (MeshRenderer* r : left) {
     r->visible_ = false;
-    tell(*r, &Component::OnBecameInvisible);
+    tell(*r, &Component::OnBecameInvisible, 0);
   }
   for (MeshRenderer* r : came) {
     r->visible_ = true;
-    tell(*r, &Component::OnBecameVisible);
+    tell(*r, &Component::OnBecameVisible, 0);
   }
-  for (Ref<MeshRenderer>& r : now)
-    if (r) tell(*r, &Component::OnBeingRendered);
-  visible_ = std::move(now);
+  for (Ref<MeshRenderer>& r : visible_)
+    if (r) tell(*r, &Component::OnBeingRendered, Component::kIdleBeingRendered);
   stats_.visible_renderers = static_cast<int>(visible_.size());
 }
 

@@ -118,7 +118,8 @@ class RenderSystem final : public System {
   Mat4 shadow_matrix_{1};  // world to the sun's depth picture, this frame
   float shadow_strength_ = 0;
   FrameStats stats_;
-  std::vector<Ref<MeshRenderer>> visible_;
+  std::vector<Ref<MeshRenderer>> visible_;  // seen in the last pass
+  std::vector<MeshRenderer*> seen_now_, came_, left_;
 };
 
 }  // namespace engine::render

@@ -69,13 +69,15 @@ class Component {
   friend class PhysicsWorld;          // reports contacts and triggers
   friend class ui::UiSystem;          // delivers taps on colliders
 
-  // The steps, in the order the frame calls them.
+  // The steps, in the order the frame calls them. The three that run every
+  // frame note here that a component left them as they are, and from then on
+  // the game skips them for it; an override never calls these.
   virtual void OnCreate() {}  // when the whole template or scene has been built
   virtual void OnEnable() {}
   virtual void OnStart() {}  // before the first frame step
-  virtual void OnPhysicsStep(float dt) { (void)dt; }
-  virtual void OnFrame(float dt) { (void)dt; }
-  virtual void OnAfterFrame(float dt) { (void)dt; }
+  virtual void OnPhysicsStep(float dt) { (void)dt, idle_ |= kIdlePhysicsStep; }
+  virtual void OnFrame(float dt) { (void)dt, idle_ |= kIdleFrame; }
+  virtual void OnAfterFrame(float dt) { (void)dt, idle_ |= kIdleAfterFrame; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -85,10 +87,11 @@ class Component {
   virtual void OnTriggerLeave(Collider& other) { (void)other; }
   virtual void OnCollisionEnter(const Contact& contact) { (void)contact; }
 
-  // Visibility, worked out every frame even when nothing is drawn.
+  // Visibility, worked out every frame even when nothing is drawn; the last
+  // is skipped like the frame's steps once found left as it is.
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
-  virtual void OnBeingRendered() {}
+  virtual void OnBeingRendered() { idle_ |= kIdleBeingRendered; }
 
   // The user tapped or clicked one of this object's colliders.
   virtual void OnTap() {}
@@ -107,6 +110,9 @@ class Component {
   bool destroyed_ = false;
   bool was_enabled_ = false;  // OnEnable has been called without OnDisable
   unsigned long long sequence_ = 0;
+  // The every-frame steps found left as they are here.
+  enum : unsigned char { kIdlePhysicsStep = 1, kIdleFrame = 2, kIdleAfterFrame = 4, kIdleBeingRendered = 8 };
+  unsigned char idle_ = 0;
 };
 
 }  // namespace engine

@@ -102,6 +102,7 @@ void Game::MergeIncoming() {
       return b ? ComesFirst(a, b) : true;
     });
     order_.insert(at, c);
+    physics_steps_.stale = frame_steps_.stale = after_frame_steps_.stale = true;
   }
   incoming_.clear();
 }
@@ -274,13 +275,32 @@ void Game::RunRoutines() {
   std::erase_if(routines_, [](const RunningRoutine& r) { return r.routine.done(); });
 }
 
+bool Game::Steps(const Component* c, unsigned char idle) {
+  return c && !(c->idle_ & idle) && c->started_ && c->enabled_ && !c->destroyed_ && c->object_ &&
+         c->object_->active_in_hierarchy();
+}
+
+template <class F>
+void Game::RunStep(StepList& steps, F&& call) {
+  if (steps.stale) {
+    steps.list.clear();
+    for (Component* c : order_)
+      if (c && !(c->idle_ & steps.idle)) steps.list.push_back(c);
+    steps.stale = false;
+  }
+  for (size_t i = 0; i < steps.list.size(); ++i) {
+    Component* c = steps.list[i];
+    if (!Steps(c, steps.idle)) continue;
+    call(*c);
+    if (c->idle_ & steps.idle) steps.stale = true;
+  }
+}
+
 void Game::RunPhysics(float dt) {
   physics_clock_ += dt;
   while (physics_clock_ >= Time::kPhysicsStep) {
     physics_clock_ -= Time::kPhysicsStep;
-    for (size_t i = 0; i < order_.size(); ++i)
-      if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled())
-        c->OnPhysicsStep(Time::kPhysicsStep);
+    RunStep(physics_steps_, [](Component& c) { c.OnPhysicsStep(Time::kPhysicsStep); });
     for (auto& s : systems_) s->PhysicsStep(*this, Time::kPhysicsStep);
   }
   time_.physics_blend = physics_clock_ / Time::kPhysicsStep;
@@ -291,6 +311,10 @@ void Game::RemoveFromOrder(Component* c) {
     std::replace(list.begin(), list.end(), c, (Component*)nullptr);
   };
   strip(order_);
+  for (StepList* steps : {&physics_steps_, &frame_steps_, &after_frame_steps_}) {
+    strip(steps->list);
+    steps->stale = true;
+  }
   strip(incoming_);
   strip(pending_start_);
   strip(pending_create_);
@@ -362,15 +386,13 @@ void Game::Frame(float real_seconds) {
   RunPendingStarts();                        // 2
   RunPhysics(time_.delta);                   // 3
   const float dt = time_.delta;              // 4
-  for (size_t i = 0; i < order_.size(); ++i)
-    if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnFrame(dt);
+  RunStep(frame_steps_, [dt](Component& c) { c.OnFrame(dt); });
   RunDelayedCalls();
   RunRoutines();
-  for (auto& s : systems_) s->Animate(*this, dt);  // 5
-  for (size_t i = 0; i < order_.size(); ++i)       // 6
-    if (Component* c = order_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnAfterFrame(dt);
-  for (auto& s : systems_) s->Render(*this);  // 7
-  DestroyPending();                           // 8
+  for (auto& s : systems_) s->Animate(*this, dt);                           // 5
+  RunStep(after_frame_steps_, [dt](Component& c) { c.OnAfterFrame(dt); });  // 6
+  for (auto& s : systems_) s->Render(*this);                                // 7
+  DestroyPending();                                                         // 8
   ChangeScene();
 }
 

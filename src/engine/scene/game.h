@@ -47,13 +47,19 @@ class Game {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
     std::vector<T*> found;
+    ForEachObjectOfType<T>([&found](T& t) { found.push_back(&t); }, include_inactive);
+    return found;
+  }
+  // Calls `f` with each that FindObjectsOfType finds, in its order, without
+  // gathering them first; `f` must add and remove no objects or components.
+  template <class T, class F>
+  void ForEachObjectOfType(F&& f, bool include_inactive = false) const {
     for (const auto& [c, as] : Candidates<T>()) {
       const Object& o = *c->object_;
       if (c->destroyed_ || o.destroying_ || (!include_inactive && !o.active_in_hierarchy())) continue;
       T* t = static_cast<T*>(as);
-      if (include_inactive || t->enabled()) found.push_back(t);
+      if (include_inactive || t->enabled()) f(*t);
     }
-    return found;
   }
   template <class T>
   T* FindObjectOfType(bool include_inactive = false) const {
@@ -143,6 +149,19 @@ class Game {
   void ChangeScene();
   void Resume(RunningRoutine& r);
   void RemoveFromOrder(Component* c);
+  // Whether the frame calls the step of `c` that `idle` stands for.
+  static bool Steps(const Component* c, unsigned char idle);
+  // The components of the step order that may take one every-frame step, in
+  // that order: those found to leave it as it is are left out. Made again
+  // after the order changed or one more was found to leave it.
+  struct StepList {
+    explicit StepList(unsigned char idle) : idle(idle) {}
+    unsigned char idle;
+    std::vector<Component*> list;
+    bool stale = true;
+  };
+  template <class F>
+  void RunStep(StepList& steps, F&& call);
 
   // Every component of type T, in object then component order. Searches by
   // type run every frame over thousands of objects, so the casts are done
@@ -168,6 +187,9 @@ class Game {
   unsigned long long structure_version_ = 0;  // moves on whenever an object or component comes or goes
   mutable std::unordered_map<std::type_index, TypeList> by_type_;
   std::vector<Component*> order_;  // sorted by (Order, creation)
+  StepList physics_steps_{Component::kIdlePhysicsStep};
+  StepList frame_steps_{Component::kIdleFrame};
+  StepList after_frame_steps_{Component::kIdleAfterFrame};
   std::vector<Component*> incoming_;
   std::vector<Component*> pending_create_;
   std::vector<Component*> pending_start_;

@@ -8,12 +8,12 @@ Object::Object(Game& game, std::string name) : game_(&game), transform_(*this), 
 
 Object::~Object() = default;
 
-bool Object::active_in_hierarchy() const {
-  if (active_version_ == hierarchy_version_) return active_in_hierarchy_;
+void Object::RefreshActive() {
   const Object* up = parent();
-  active_in_hierarchy_ = active_ && (!up || up->active_in_hierarchy());
-  active_version_ = hierarchy_version_;
-  return active_in_hierarchy_;
+  const bool now = active_ && (!up || up->active_in_hierarchy_);
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  for (Transform* child : transform_.children()) child->object().RefreshActive();
 }
 
 Object* Object::parent() const {
@@ -38,6 +38,7 @@ void Object::SetActive(bool active) {
   if (active == active_) return;
   const bool was_active = active_in_hierarchy();
   active_ = active;
+  RefreshActive();
   HierarchyChanged();
   PropagateActive(was_active);
 }

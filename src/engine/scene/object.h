@@ -32,10 +32,12 @@ class Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  // Every step asks this many times a frame, so it is kept up to date by each
+  // switch and parent change instead of being worked out up the parents.
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void SetActive(bool active);
-  // Any switch or parent changed somewhere: every object works out its
-  // activity again when next asked. Every step asks it many times a frame.
+  // Any switch or parent changed somewhere: what was looked up along the
+  // hierarchy must be looked up again.
   static void HierarchyChanged() { ++hierarchy_version_; }
   static unsigned long long hierarchy_version() { return hierarchy_version_; }
 
@@ -106,8 +108,11 @@ class Object {
 
  private:
   friend class Game;
+  friend class Transform;  // a new parent changes the activity below it
   void Attach(std::unique_ptr<Component> component);
   void PropagateActive(bool was_active);
+  // Works out active_in_hierarchy_ again here and, where it changed, below.
+  void RefreshActive();
 
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool include_inactive) const {
@@ -126,9 +131,8 @@ class Object {
   bool destroying_ = false;
   bool survives_loads_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  bool active_in_hierarchy_ = true;  // active_ here and on every parent
   static inline unsigned long long hierarchy_version_ = 1;
-  mutable unsigned long long active_version_ = 0;  // the hierarchy version active_in_hierarchy_ holds for
-  mutable bool active_in_hierarchy_ = false;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->RefreshActive();
   Object::HierarchyChanged();
   if (keep_world) {
     SetPose(p, q);
@@ -49,6 +50,7 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::MarkDirty() {
   ++version_;
   dirty_ = true;
+  rotation_dirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -65,7 +67,11 @@ const Mat4& Transform::world_matrix() const {
 Vec3 Transform::position() const { return Vec3(world_matrix()[3]); }
 
 Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+  if (rotation_dirty_) {
+    world_rotation_ = parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+    rotation_dirty_ = false;
+  }
+  return world_rotation_;
 }
 
 Vec3 Transform::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }

@@ -69,7 +69,9 @@ class Transform {
   Quat local_rotation_ = kIdentity;
   Vec3 local_scale_{1};
   mutable Mat4 world_{1};
+  mutable Quat world_rotation_ = kIdentity;
   mutable bool dirty_ = true;
+  mutable bool rotation_dirty_ = true;
   unsigned long long version_ = 0;
 };
 

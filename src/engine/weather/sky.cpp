@@ -66,7 +66,11 @@ void Sky::BuildDome() {
     std::swap(mesh->indices[i + 1], mesh->indices[i + 2]);
   for (Vec3& n : mesh->normals) n = -n;
   dome_directions_.clear();
-  for (const Vec3& p : mesh->positions) dome_directions_.push_back(Normalized(p));
+  dome_blend_.clear();
+  for (const Vec3& p : mesh->positions) {
+    dome_directions_.push_back(Normalized(p));
+    dome_blend_.push_back(std::pow(std::clamp(dome_directions_.back().y, 0.f, 1.f), 0.55f));
+  }
   mesh->colours.assign(mesh->positions.size(), Vec4{1});
   dome_ = mesh;
   Part(game(), "SkyDome", object(), dome_, SkyMaterial(Vec4{1}));
@@ -163,8 +167,7 @@ void Sky::PaintDome() {
   const float glow = look_.daylight * (0.18f + 0.5f * look_.dusk) * (1 - 0.7f * look_.weather.overcast);
   for (size_t i = 0; i < dome_directions_.size(); ++i) {
     const Vec3 d = dome_directions_[i];
-    const float up = std::clamp(d.y, 0.f, 1.f);
-    Vec3 c = Mix(look_.horizon, look_.zenith, std::pow(up, 0.55f));
+    Vec3 c = Mix(look_.horizon, look_.zenith, dome_blend_[i]);
     if (d.y < 0) c = look_.horizon * 0.92f;  // below the hills
     c += glow_colour * (glow * std::pow(std::max(glm::dot(d, look_.toward_sun), 0.f), 6.f));
     dome_->colours[i] = Vec4(glm::min(c, Vec3{1}), 1);

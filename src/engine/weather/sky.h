@@ -51,6 +51,7 @@ class Sky final : public Component {
   Precipitation* precipitation_ = nullptr;
   std::shared_ptr<render::Mesh> dome_;
   std::vector<Vec3> dome_directions_;
+  std::vector<float> dome_blend_;  // each direction's fixed share of the zenith's colour
   Object* sun_ = nullptr;
   Object* moon_ = nullptr;
   std::vector<Object*> clouds_;

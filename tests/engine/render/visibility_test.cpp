@@ -47,9 +47,11 @@ TEST(Visibility, FollowsTheMainCameraWithoutDrawing) {
   Object& eye = game.Create("Eye");
   eye.SetTag(kMainCameraTag);
   auto& camera = eye.AddComponent<Camera>();
+  Object& rack = game.Create("Rack");
   Object& door = game.Create("Door");
-  door.AddComponent<MeshRenderer>(MeshBuilder().Box({1, 2, 0.1f}).Build(),
-                                  std::make_shared<Material>("toon"));
+  const auto box = MeshBuilder().Box({1, 2, 0.1f}).Build();
+  const Vec3 box_min = box->bounds_min, box_max = box->bounds_max;
+  door.AddComponent<MeshRenderer>(box, std::make_shared<Material>("toon"));
   auto& watcher = door.AddComponent<Watcher>();
 
   const struct {
@@ -82,6 +84,19 @@ TEST(Visibility, FollowsTheMainCameraWithoutDrawing) {
       {"camera facing it",
        [&] {
          eye.transform().SetEuler({0, 0, 0});
+       },
+       true},
+      {"carried behind by what holds it",
+       [&] {
+         door.SetParent(&rack), rack.transform().SetPosition({0, 0, -10});
+       },
+       false},
+      {"its box grown round the camera", [&] { box->bounds_min = Vec3{-20}, box->bounds_max = Vec3{20}; },
+       true},
+      {"its box as it was", [&] { box->bounds_min = box_min, box->bounds_max = box_max; }, false},
+      {"carried back",
+       [&] {
+         rack.transform().SetPosition({0, 0, 0});
        },
        true},
       {"renderer switched off", [&] { door.GetComponent<MeshRenderer>()->SetEnabled(false); }, false},

@@ -1,5 +1,6 @@
 #include "engine/scene/game.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,66 @@ TEST(Game, AFrameIsCappedSoAStallIsNoLeapAndPhysicsStepsAreFixed) {
   game.Frame(5.0f);
   EXPECT_FLOAT_EQ(game.time().delta, 0.1f);
   EXPECT_EQ(s.steps, 5);
+}
+
+// The frame stops calling a step that a component leaves as it is, so each
+// component must go on hearing exactly the steps it does take, every frame,
+// as others start late, come and go.
+TEST(Game, EachComponentHearsEveryFrameTheStepsItTakesAndOnlyThose) {
+  struct Noter : Component {
+    Noter(std::vector<std::string>& out, std::string who) : out(out), who(std::move(who)) {}
+    void Note(const char* step) { out.push_back(who + "." + step); }
+    std::vector<std::string>& out;
+    std::string who;
+  };
+  struct FrameOnly final : Noter {
+    using Noter::Noter;
+    void OnFrame(float) override { Note("frame"); }
+  };
+  struct PhysicsAndAfter final : Noter {
+    using Noter::Noter;
+    void OnPhysicsStep(float) override { Note("physics"); }
+    void OnAfterFrame(float) override { Note("after"); }
+  };
+  struct Every final : Noter {
+    using Noter::Noter;
+    void OnPhysicsStep(float) override { Note("physics"); }
+    void OnFrame(float) override { Note("frame"); }
+    void OnAfterFrame(float) override { Note("after"); }
+  };
+  Game game;
+  std::vector<std::string> log;
+  auto& x = game.Create("x").AddComponent<FrameOnly>(log, "x");
+  auto& y = game.Create("y").AddComponent<PhysicsAndAfter>(log, "y");
+  game.Create("z").AddComponent<Every>(log, "z");
+  y.SetEnabled(false);
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::vector<std::string> heard;
+  } frames[] = {
+      {"first", [] {}, {"z.physics", "x.frame", "z.frame", "z.after"}},
+      {"one started late",
+       [&] { y.SetEnabled(true); },
+       {"y.physics", "z.physics", "x.frame", "z.frame", "y.after", "z.after"}},
+      {"as before", [] {}, {"y.physics", "z.physics", "x.frame", "z.frame", "y.after", "z.after"}},
+      {"one more made and one destroyed",
+       [&] {
+         game.Create("w").AddComponent<Every>(log, "w");
+         game.Destroy(x.object());
+       },
+       {"y.physics", "z.physics", "w.physics", "x.frame", "z.frame", "w.frame", "y.after", "z.after",
+        "w.after"}},
+      {"the destroyed one gone",
+       [] {},
+       {"y.physics", "z.physics", "w.physics", "z.frame", "w.frame", "y.after", "z.after", "w.after"}},
+  };
+  for (const auto& frame : frames) {
+    frame.before();
+    log.clear();
+    game.Frame(Time::kPhysicsStep);  // one physics step a frame
+    EXPECT_EQ(log, frame.heard) << frame.what;
+  }
 }
 
 TEST(Game, LoadingASceneKeepsOnlyWhatSurvivesLoads) {

@@ -2,6 +2,10 @@
 // that every kind of change is seen by the next search.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/scene/game.h"
 
 namespace engine {
@@ -64,6 +68,51 @@ TEST(Search, ActivityFollowsSwitchesAndNewParents) {
   shed.SetActive(true);
   EXPECT_TRUE(desk.active_in_hierarchy());
   EXPECT_EQ(game.Find("Desk"), &desk);
+}
+
+// The activity every object keeps must always be the one its switch and its
+// parents' switches give, whatever order they were flipped and moved in.
+bool WalkedActivity(const Object& o) {
+  for (const Object* up = &o; up; up = up->parent())
+    if (!up->active_self()) return false;
+  return true;
+}
+
+TEST(Search, KeptActivityMatchesTheWalkUpTheParents) {
+  // Each step: "-X" switches X off, "+X" on, "XY" puts X under Y, "X." makes X a root,
+  // "X:Y" puts X under Y by its transform alone. Objects: A > B > C > D, and E.
+  const std::vector<std::vector<std::string>> cases = {
+      {"-B", "+B", "-A", "-B", "+A", "+B"},
+      {"-B", "CE", "-E", "+B", "+E", "C."},
+      {"-A", "EC", "+A", "-D", "DE", "+D"},
+      {"-E", "BE", "-C", "+E", "B.", "CA", "+C"},
+      {"-C", "D.", "DC", "+C", "-A", "D:E", "C:E", "+A"},
+      {"-D", "-C", "-B", "-A", "+D", "+C", "+B", "+A", "AE", "-E", "D:E", "+E"},
+  };
+  for (const auto& steps : cases) {
+    Game game;
+    std::map<char, Object*> by;
+    by['A'] = &game.Create("A");
+    by['B'] = &game.Create("B", by['A']);
+    by['C'] = &game.Create("C", by['B']);
+    by['D'] = &game.Create("D", by['C']);
+    by['E'] = &game.Create("E");
+    std::string done;
+    for (const std::string& step : steps) {
+      done += step + " ";
+      if (step[0] == '-' || step[0] == '+') {
+        by[step[1]]->SetActive(step[0] == '+');
+      } else if (step[1] == '.') {
+        by[step[0]]->SetParent(nullptr);
+      } else if (step[1] == ':') {
+        by[step[0]]->transform().SetParent(&by[step[2]]->transform());
+      } else {
+        by[step[0]]->SetParent(by[step[1]]);
+      }
+      for (const auto& [name, o] : by)
+        EXPECT_EQ(o->active_in_hierarchy(), WalkedActivity(*o)) << name << " after " << done;
+    }
+  }
 }
 
 }  // namespace
