@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/body/swap_tex.h"
 #include "characters/corpses/doll_obj.h"
 #include "content/wardrobe/wardrobe.h"
 #include "content/world/town/town.h"
@@ -62,12 +63,15 @@ const std::vector<engine::Template>& StudentBodies(bool male) {
   return male ? *male_bodies : *bodies;
 }
 
-// The body's clips stop: from now on its pose is the bones'.
+// The body's clips stop: from now on its pose is the bones'. Nor does a dead
+// face blink: its blink would also draw on the town's dice ten times a second
+// for as long as the body lay there, turning every choice the people make.
 void Drive(engine::Ragdoll& doll, engine::Object& body) {
   if (auto* animator = body.GetComponentInChildren<engine::Animator>(true)) {
     animator->SetEnabled(false);
     doll.animator = animator;
   }
+  for (Swap_Tex* blink : body.GetComponentsInChildren<Swap_Tex>(true)) body.game().Destroy(*blink);
 }
 
 }  // namespace
