@@ -149,7 +149,7 @@ TEST(Town, EverySpotHasAWayToTheSchoolDoor) {
                    Vec3{-16.7f, 6.21f, 108.8f}, Vec3{51.6f, 6.28f, 89.3f}})
     EXPECT_TRUE(reach.Reaches(end)) << "road end " << end.x << "," << end.z;
   for (int i = 0; i < 4; ++i) {
-    const engine::Object* corpse = t.game.Find("CorpseSpot" + std::to_string(i));
+    const engine::Object* corpse = t.game.Find(content::town::kCorpseSpot + std::to_string(i));
     ASSERT_TRUE(corpse);
     EXPECT_TRUE(t.Problem(corpse->transform().position()).empty()) << i;
     EXPECT_TRUE(reach.Reaches(corpse->transform().position()))

@@ -1,12 +1,15 @@
 #include "content/world/corpses.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "characters/body/swap_tex.h"
 #include "characters/corpses/doll_obj.h"
 #include "content/wardrobe/wardrobe.h"
-#include "content/world/town/site.h"
+#include "content/world/town/town.h"
 #include "core/save/save_data.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -36,20 +39,20 @@ constexpr float kCorpseMass = 0.2f;  // kilograms
 constexpr Vec3 kTouchSize{1.0f, 1.9f, 0.9f};
 
 // A corpse of the town: the slot it stands for (past the character table, so
-// no one alive shares its record entries), its body and where it lies.
+// no one alive shares its record entries) and its body. The town's hidden
+// spots give, in turn, where each lies and which way.
 struct Placed {
   int slot;
   bool male;
   int costume;
-  Vec3 at;
-  float yaw;
   int megane, hat, body, hair, colour, face;
 };
 
-// Out of the way of the school day: a seen corpse shocks whoever sees it.
 const Placed kPlaced[] = {
-    {107, true, 1, {-76, town::kGround, -124}, 90, 0, 8, 21, 1, 0, 2},
-    {108, false, 2, {-111, town::kGround, 51}, 120, 3, 8, 21, 4, 2, 5},
+    {107, true, 1, 0, 8, 21, 1, 0, 2},
+    {108, false, 2, 3, 8, 21, 4, 2, 5},
+    {109, false, 3, 7, 8, 21, 9, 5, 8},
+    {110, true, 4, 0, 13, 21, 3, 1, 6},
 };
 
 const std::vector<engine::Template>& StudentBodies(bool male) {
@@ -60,12 +63,15 @@ const std::vector<engine::Template>& StudentBodies(bool male) {
   return male ? *male_bodies : *bodies;
 }
 
-// The body's clips stop: from now on its pose is the bones'.
+// The body's clips stop: from now on its pose is the bones'. Nor does a dead
+// face blink: its blink would also draw on the town's dice ten times a second
+// for as long as the body lay there, turning every choice the people make.
 void Drive(engine::Ragdoll& doll, engine::Object& body) {
   if (auto* animator = body.GetComponentInChildren<engine::Animator>(true)) {
     animator->SetEnabled(false);
     doll.animator = animator;
   }
+  for (Swap_Tex* blink : body.GetComponentsInChildren<Swap_Tex>(true)) body.game().Destroy(*blink);
 }
 
 }  // namespace
@@ -119,9 +125,12 @@ engine::Template Corpse(bool male, int costume) {
 }
 
 void PlaceCorpses(engine::Game& game) {
-  for (const Placed& p : kPlaced) {
-    Vec3 at = p.at + Vec3(0, kLift, 0);
-    engine::Quat turn = engine::FromEuler(0, p.yaw, 0) * engine::FromEuler(kOnTheBack);
+  for (int i = 0; i < static_cast<int>(std::size(kPlaced)); ++i) {
+    const Placed& p = kPlaced[i];
+    const engine::Object* spot = game.Find(fmt::format("{}{}", town::kCorpseSpot, i));
+    if (!spot) continue;
+    Vec3 at = spot->transform().position() + Vec3(0, kLift, 0);
+    engine::Quat turn = spot->transform().rotation() * engine::FromEuler(kOnTheBack);
     if (!DollObj::Placement(p.slot, at, turn)) continue;
     engine::Object& o = game.Instantiate(Corpse(p.male, p.costume), at, turn);
     if (auto* corpse = o.GetComponent<DollObj>())

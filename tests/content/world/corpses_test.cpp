@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/body/swap_tex.h"
 #include "characters/corpses/doll_obj.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
@@ -73,6 +74,21 @@ TEST(CorpseTemplate, WearsAStudentBodyPosedByItsBones) {
                  down),
         0.1f)
         << "the arms lie along the body";
+}
+
+// A dead face does not blink, and a corpse lying there draws nothing from the
+// game's dice: the people's choices do not turn on how many corpses lie about.
+TEST(CorpseTemplate, LyingThereDrawsNothingFromTheDice) {
+  engine::Game game;
+  game.AddSystem(std::make_unique<engine::PhysicsWorld>());
+  game.AddSystem(std::make_unique<engine::AnimationSystem>());
+  engine::Object& corpse =
+      game.Instantiate(content::Corpse(true, 1), {0, 0.3f, 0}, engine::FromEuler(-90, 0, 0));
+  game.Frame(0.02f);
+  EXPECT_TRUE(corpse.GetComponentsInChildren<Swap_Tex>(true).empty());
+  engine::Random untouched = game.random();
+  for (int i = 0; i < 100; ++i) game.Frame(0.02f);
+  EXPECT_EQ(game.random().Next(), untouched.Next());
 }
 
 }  // namespace

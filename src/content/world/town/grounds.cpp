@@ -249,11 +249,6 @@ void BuildGrounds(engine::Game& game, PositionMgr& spots) {
                At(first + Vec3{kRoofSpacing.x * (kRoofColumns - 1) * 0.5f, kBenchHeight * 0.5f,
                                kRoofSpacing.z * static_cast<float>(row)}));
   }
-  // Where the four corpses lie: behind the gym, the dojo and the incinerator, and
-  // in the garden's far corner, off every daily route and out of sight of the yard.
-  const Vec3 hidden[] = {
-      {-116, kGround, -104}, {-72, kGround, -88}, {-82, kGround, -122}, {-118, kGround, -123}};
-  for (int i = 0; i < 4; ++i) Spot(game, fmt::format("CorpseSpot{}", i), hidden[i], 0);
   // The senior keeps to the yard's edges.
   const Vec3 senpai[] = {
       {-30, kGround, -10}, {-80, kGround, -5}, {-62, StoreyFloor(2), -47}, {-45, kGround, -70}};

@@ -1,6 +1,6 @@
 // The town round the school: the ground and its edge, the ring road with its
 // road ends, the shops and the player's home north of the gate, the houses
-// where everyone lives, and the two hills.
+// where everyone lives, the two hills, and where the town's corpses lie.
 
 #include <fmt/format.h>
 
@@ -232,6 +232,17 @@ void Homes(Site& site, PositionMgr& spots) {
   street(-155, 0);  // west of the west road
 }
 
+// Where the four corpses lie: behind the north hill and by the bank west of it,
+// and twice by the east bank, clear of the far hills' skirts. Even in story
+// play, where the teachers walk in across the fields from the road ends, every
+// route passes them farther off than the teachers' corpse sight reaches, so a
+// day stays calm until the player drags one out.
+void CorpseSpots(engine::Game& game) {
+  const Vec3 hidden[] = {{-17, kGround, 124.5f}, {-50, kGround, 124}, {71, kGround, -24}, {71, kGround, -62}};
+  const float yaw[] = {90, 120, 200, 30};
+  for (int i = 0; i < 4; ++i) Spot(game, fmt::format("{}{}", kCorpseSpot, i), hidden[i], yaw[i]);
+}
+
 }  // namespace
 
 void BuildStreets(engine::Game& game, PositionMgr& spots) {
@@ -261,6 +272,7 @@ void BuildStreets(engine::Game& game, PositionMgr& spots) {
   Homes(site, spots);
   for (float x : {-150.0f, -120.0f, -90.0f, 60.0f}) Tree(site, {x, kGround, 120}, false);
   for (float z : {60.0f, 80.0f}) Tree(site, {-150, kGround, z}, false);
+  CorpseSpots(game);
 }
 
 }  // namespace content::town

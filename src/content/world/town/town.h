@@ -16,6 +16,8 @@ namespace content::town {
 inline constexpr engine::Vec3 kStart{-65, kGround, -18};
 inline constexpr engine::Vec3 kSchoolDoor{-60, kGround, -36};
 inline constexpr engine::Vec3 kReturnPoint{-52.15f, kGround, 8.28f};
+// The town's corpses lie on the spots named so, numbered from 0.
+inline constexpr const char* kCorpseSpot = "CorpseSpot";
 
 // Builds everything and fills the spot lists of `spots`.
 void BuildTown(engine::Game& game, PositionMgr& spots);
