@@ -40,8 +40,9 @@ namespace playtest {
 
 namespace {
 
-constexpr int kFinger = 90;  // a pointer id no mouse or real finger uses
-constexpr int kMouse = 91;   // the hovering mouse the wheel turns under
+constexpr int kFinger = 90;            // a pointer id no mouse or real finger uses
+constexpr int kMouse = 91;             // the hovering mouse the wheel turns under
+constexpr int kDroppedCorpseNo = 111;  // the town's corpses are 107 to 110
 
 float Number(const std::string& text) {
   size_t used = 0;
@@ -243,13 +244,14 @@ void Driver::Run(const Command& c) {
     // A lethal hit, as a blow or a bullet lands one.
     if (TPSPlayer* player = VariableMgr::PlayerScript.get()) player->OnDead();
   } else if (v == "corpse") {
-    // corpse X,Y,Z [YAW]: a student's corpse dropped there, for pictures of one at rest.
+    // corpse X,Y,Z [YAW]: a student's corpse dropped there, for pictures of one at rest. It takes
+    // the slot after the town's own corpses, so that the state keeps both apart.
     const auto at = ParsePoint(Need(c, 1).args[0]);
     if (!at) throw std::runtime_error("corpse X,Y,Z [YAW]");
     const float yaw = c.args.size() > 1 ? Number(c.args[1]) : 0;
     engine::Object& corpse = session_.game().Instantiate(
         content::Corpse(false, 0), *at, engine::FromEuler(0, yaw, 0) * engine::FromEuler(-90, 0, 0));
-    if (auto* doll = corpse.GetComponent<DollObj>()) doll->SetDollNo(110, 0, 8, 21, 3, 1, 2);
+    if (auto* doll = corpse.GetComponent<DollObj>()) doll->SetDollNo(kDroppedCorpseNo, 0, 8, 21, 3, 1, 2);
   } else if (v == "bloody") {
     // Marks the player bloody, as a blow near blood does, for the shower.
     if (TPSPlayer* p = VariableMgr::PlayerScript.get()) p->bBloodF = true;
