@@ -92,12 +92,6 @@ void Lamp(Site& site, Vec3 at) {
   site.Solid(at + Vec3{-0.1f, 0, -0.1f}, at + Vec3{0.1f, 4, 0.1f}, Layers::kOutdoorFixtures);
 }
 
-void Sign(Site& site, Vec3 at, float yaw, Vec4 band, float width) {
-  auto& m = site.Mesh(Layers::kOutdoorFixtures);
-  m.Colour(colour::kStripe).Box({width, 0.8f, 0.12f}, At(at, {0, yaw, 0}));
-  m.Colour(band).Box({width * 0.9f, 0.36f, 0.14f}, At(at, {0, yaw, 0}));
-}
-
 void Bench(Site& site, Vec3 at, float yaw) {
   auto& m = site.Mesh(Layers::kOutdoorFixtures);
   m.Colour(colour::kWood).Box({1.8f, 0.1f, 0.45f}, At(at + Vec3{0, 0.45f, 0}, {0, yaw, 0}));

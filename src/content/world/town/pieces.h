@@ -28,8 +28,12 @@ void WindowRow(Site& site, engine::Vec3 a, engine::Vec3 b, engine::Vec3 outward,
 
 void Tree(Site& site, engine::Vec3 at, bool blossom);
 void Lamp(Site& site, engine::Vec3 at);
-// A low wall-mounted or standing sign: a board with a coloured band.
-void Sign(Site& site, engine::Vec3 at, float yaw, engine::Vec4 band, float width = 3);
+// What a signboard shows of the place it names.
+enum class SignPicture { None, Basket, Cross, Cup, Scissors, Badge };
+// A signboard hung on a wall: `at` is the middle of where its back meets the
+// wall, and its face looks along `yaw` (+Z at 0). Boards narrower than 3 are plates.
+void Sign(Site& site, engine::Vec3 at, float yaw, engine::Vec4 band, float width = 3,
+          SignPicture picture = SignPicture::None);
 void Bench(Site& site, engine::Vec3 at, float yaw);
 void Desk(Site& site, engine::Vec3 at, float yaw);
 void Chair(Site& site, engine::Vec3 at, float yaw);
