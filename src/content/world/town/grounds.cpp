@@ -87,6 +87,54 @@ void Gate(Site& site) {
   script.EndPosObj = &open;
 }
 
+// The fountain on the forecourt, clear of the path to the door: a square
+// basin whose rim stands above the water, and a bowl on a column in the
+// middle with its jet. The basin is felt as one block at the water's height.
+void Fountain(Site& site, Vec3 at) {
+  constexpr float kHalf = 3, kRim = 0.35f, kRimHeight = 0.75f, kWater = 0.58f;
+  constexpr float kColumn = 1.35f, kBowl = 0.25f;
+  auto& m = site.Mesh(Layers::kOutdoorFixtures);
+  site.Solid(at - Vec3{kHalf, 0, kHalf}, at + Vec3{kHalf, 0.6f, kHalf}, Layers::kOutdoorFixtures);
+  for (float s : {-1.0f, 1.0f}) {
+    m.Colour(colour::kStone)
+        .Box({2 * kHalf, kRimHeight, kRim}, At(at + Vec3{0, kRimHeight * 0.5f, s * (kHalf - kRim * 0.5f)}));
+    m.Colour(colour::kStone)
+        .Box({kRim, kRimHeight, 2 * kHalf - 2 * kRim},
+             At(at + Vec3{s * (kHalf - kRim * 0.5f), kRimHeight * 0.5f, 0}));
+  }
+  m.Colour(colour::kWater)
+      .Box({2 * (kHalf - kRim), kWater, 2 * (kHalf - kRim)}, At(at + Vec3{0, kWater * 0.5f, 0}));
+  m.Colour(colour::kStone).Cylinder(0.4f, 0.28f, kColumn, 8, At(at + Vec3{0, kColumn * 0.5f, 0}));
+  m.Colour(colour::kStone).Cylinder(0.45f, 1.1f, kBowl, 12, At(at + Vec3{0, kColumn + kBowl * 0.5f, 0}));
+  m.Colour(colour::kWater).Cylinder(0.98f, 0.98f, 0.04f, 12, At(at + Vec3{0, kColumn + kBowl - 0.03f, 0}));
+  m.Colour(colour::kWater).Cylinder(0.1f, 0.05f, 0.6f, 6, At(at + Vec3{0, kColumn + kBowl + 0.3f, 0}));
+  m.Colour(colour::kWater)
+      .Sphere(0.18f, 3, 6, At(at + Vec3{0, kColumn + kBowl + 0.62f, 0}, {}, {1, 0.6f, 1}));
+  site.Solid(at - Vec3{0.4f, 0, 0.4f}, at + Vec3{0.4f, kColumn + kBowl, 0.4f}, Layers::kOutdoorFixtures);
+}
+
+// A roof on four posts, open to the yard at the front (-Z), with a back wall
+// and a row of stands to lean bicycles on along it.
+void BicycleShed(Site& site, Vec3 min, Vec3 max) {
+  constexpr float kPost = 0.2f, kStandHeight = 0.7f, kStandsFromBack = 0.7f;
+  site.Block({min.x, max.y, min.z}, {max.x, max.y + 0.2f, max.z}, colour::kNavy, Layers::kOutdoorFixtures);
+  for (float x : {min.x + 0.1f, max.x - 0.1f - kPost})
+    for (float z : {min.z + 0.2f, max.z - 0.2f - kPost})
+      site.Block({x, min.y, z}, {x + kPost, max.y, z + kPost}, colour::kMetal, Layers::kOutdoorFixtures);
+  site.Block({min.x + 0.3f, min.y, max.z - 0.2f}, {max.x - 0.3f, min.y + 1.6f, max.z - 0.1f}, colour::kFrame,
+             Layers::kOutdoorFixtures);
+  // The stands: hoops of tube, felt as one low rail so that nobody walks through them.
+  auto& m = site.Mesh(Layers::kOutdoorFixtures).Colour(colour::kMetal);
+  const float z = max.z - kStandsFromBack;
+  for (float x = min.x + 1.5f; x < max.x - 1; x += 1.5f) {
+    for (float side : {-0.25f, 0.25f})
+      m.Box({0.06f, kStandHeight, 0.06f}, At({x + side, min.y + kStandHeight * 0.5f, z}));
+    m.Box({0.56f, 0.06f, 0.06f}, At({x, min.y + kStandHeight, z}));
+  }
+  site.Solid({min.x + 1.1f, min.y, z - 0.1f}, {max.x - 1.1f, min.y + kStandHeight, z + 0.1f},
+             Layers::kOutdoorFixtures);
+}
+
 void Yard(Site& site) {
   auto& g = site.Mesh(Layers::kTerrain);
   g.Colour(colour::kPaving)
@@ -101,23 +149,9 @@ void Yard(Site& site) {
     Lamp(site, {-54.5f, kGround, z + 6});
   }
   for (float x : {-110.0f, -95.0f, -20.0f, -5.0f}) Tree(site, {x, kGround, 15}, false);
-  // The fountain sits on the forecourt, clear of the path to the door.
-  site.Block({-43, kGround, -30}, {-37, kGround + 0.6f, -24}, colour::kStone, Layers::kOutdoorFixtures);
-  site.Mesh(Layers::kOutdoorFixtures)
-      .Colour(colour::kWater)
-      .Box({5.4f, 0.05f, 5.4f}, At({-40, kGround + 0.62f, -27}));
-  site.Mesh(Layers::kOutdoorFixtures)
-      .Colour(colour::kStone)
-      .Cylinder(0.35f, 0.25f, 1.6f, 8, At({-40, kGround + 1.4f, -27}));
-  site.Mesh(Layers::kOutdoorFixtures)
-      .Colour(colour::kWater)
-      .Sphere(0.5f, 4, 8, At({-40, kGround + 2.3f, -27}));
+  Fountain(site, {-40, kGround, -27});
   for (float z : {-8.0f, 2.0f}) Bench(site, {-44, kGround, z}, -90);
-  // The bicycle shed.
-  site.Block({-22, kGround + 2.4f, 0}, {-10, kGround + 2.6f, 6}, colour::kNavy, Layers::kOutdoorFixtures);
-  for (float x : {-21.8f, -10.2f})
-    site.Block({x - 0.1f, kGround, 0.2f}, {x + 0.1f, kGround + 2.4f, 0.4f}, colour::kMetal,
-               Layers::kOutdoorFixtures);
+  BicycleShed(site, {-22, kGround, 0}, {-10, kGround + 2.4f, 6});
 }
 
 // A hall with a double swinging door on its front (+Z) side.
