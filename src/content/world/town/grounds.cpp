@@ -2,6 +2,7 @@
 // in front; gym, dojo, pool, pitch, courts, garden and incinerator behind.
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -143,6 +144,14 @@ void Yard(Site& site) {
   g.Colour(colour::kPaving).Box({40, 0.02f, 12}, At({-60, kGround + 0.012f, -32}));
   Footsteps::Pave({kGateX - 3.5f, 0, kBuildingFront}, {kGateX + 3.5f, 0, kGroundsFront});
   Footsteps::Pave({-80, 0, -38}, {-40, 0, -26});
+  // A walk from the door out over the lawn, turning to meet the path from the gate.
+  const Vec3 walk_min{kSchoolDoor.x - 2.5f, 0, -26}, walk_max{kSchoolDoor.x + 2.5f, 0, -4};
+  const Vec3 turn_min{walk_max.x, 0, walk_max.z - 4}, turn_max{kGateX - 3.5f, 0, walk_max.z};
+  for (const auto& [lo, hi] : {std::pair{walk_min, walk_max}, std::pair{turn_min, turn_max}}) {
+    g.Box({hi.x - lo.x, 0.02f, hi.z - lo.z},
+          At({(lo.x + hi.x) * 0.5f, kGround + 0.01f, (lo.z + hi.z) * 0.5f}));
+    Footsteps::Pave(lo, hi);
+  }
   for (float z : {-24.0f, -12.0f, 0.0f, 12.0f}) {
     Tree(site, {-72, kGround, z}, true);
     Tree(site, {-36, kGround, z}, true);
