@@ -107,6 +107,26 @@ void Shell(Site& site) {
   eaves.Box({kEaves, 0.3f, ed}, engine::render::At({x1 + 0.15f + kEaves * 0.5f, ey, (zb + zf) * 0.5f}));
 }
 
+// The shoe lockers by the entrance, against the back wall and facing the
+// door: a cabinet of small cubbies, each with its little door and name card.
+void ShoeLockers(Site& site, Vec3 at, float width) {
+  constexpr int kRows = 5, kColumns = 5;
+  constexpr float kHeight = 1.8f, kDepth = 0.5f, kFrame = 0.05f;
+  site.Block({at.x - width * 0.5f, at.y, at.z}, {at.x + width * 0.5f, at.y + kHeight, at.z + kDepth},
+             colour::kMetal, Layers::kFurniture);
+  auto& m = site.Mesh(Layers::kFurniture);
+  const float w = (width - kFrame) / kColumns - kFrame, h = (kHeight - 0.15f - kFrame) / kRows - kFrame;
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      const Vec3 centre{at.x - width * 0.5f + kFrame + (w + kFrame) * (static_cast<float>(column) + 0.5f),
+                        at.y + 0.15f + kFrame + (h + kFrame) * (static_cast<float>(row) + 0.5f),
+                        at.z + kDepth};
+      m.Colour(colour::kStripe).Box({w, h, 0.03f}, engine::render::At(centre));
+      m.Colour(colour::kBook[(row * 2 + column) % 4])
+          .Box({w * 0.4f, h * 0.16f, 0.05f}, engine::render::At(centre + Vec3{0, h * 0.28f, 0}));
+    }
+}
+
 void StairHall(Site& site) {
   // Lower flight: along -Z from the corridor up to the first-floor landing.
   const float run = kFlightFoot - kFlightTop;
@@ -127,8 +147,7 @@ void StairHall(Site& site) {
   site.Block({kUpperFlightX, StoreyFloor(2), kFlightTop - 0.1f},
              {kUpperFlightX + kFlightWidth, StoreyFloor(2) + 1.0f, kFlightTop}, colour::kMetal,
              Layers::kTerrain);
-  // Shoe lockers by the entrance.
-  Shelf(site, {-63.5f, kGround, -53.4f}, 0, 2.5f);
+  ShoeLockers(site, {-63.5f, kGround, -53.65f}, 2.5f);
 }
 
 void Tower(Site& site, engine::Game& game) {
