@@ -125,17 +125,40 @@ void Table(Site& site, Vec3 at, Vec3 size, Vec4 top) {
              Layers::kFurniture);
 }
 
-void Shelf(Site& site, Vec3 at, float yaw, float width) {
+void Shelf(Site& site, Vec3 at, float yaw, float width, Goods goods) {
   auto& m = site.Mesh(Layers::kFurniture);
   const Vec3 side = Side(yaw);
   m.Colour(colour::kWood).Box({width, 2.2f, 0.5f}, At(at + Vec3{0, 1.1f, 0}, {0, yaw, 0}));
   for (int row = 0; row < 4; ++row)
     for (int i = 0; i < 4; ++i) {
       const float x = (static_cast<float>(i) - 1.5f) * width * 0.24f;
-      m.Colour(colour::kBook[(row + i) % 4])
-          .Box({width * 0.2f, 0.36f, 0.06f},
-               At(at + side * x + Heading(yaw) * 0.26f + Vec3{0, 0.35f + 0.5f * static_cast<float>(row), 0},
-                  {0, yaw, 0}));
+      const Vec3 shelf = at + side * x + Vec3{0, 0.17f + 0.5f * static_cast<float>(row), 0};
+      const Vec4 tint = colour::kBook[(row + i) % 4];
+      switch (goods) {
+        case Goods::Books:
+          m.Colour(tint).Box({width * 0.2f, 0.36f, 0.06f},
+                             At(shelf + Heading(yaw) * 0.26f + Vec3{0, 0.18f, 0}, {0, yaw, 0}));
+          break;
+        case Goods::Packets:  // boxes standing out of the shelf, a band across each
+          m.Colour(tint).Box(
+              {width * 0.09f, 0.3f, 0.16f},
+              At(shelf + Heading(yaw) * 0.28f + side * (width * 0.05f) + Vec3{0, 0.15f, 0}, {0, yaw, 0}));
+          m.Colour(colour::kStripe)
+              .Box(
+                  {width * 0.09f, 0.18f, 0.14f},
+                  At(shelf + Heading(yaw) * 0.28f - side * (width * 0.05f) + Vec3{0, 0.09f, 0}, {0, yaw, 0}));
+          m.Colour(tint).Box(
+              {width * 0.092f, 0.05f, 0.142f},
+              At(shelf + Heading(yaw) * 0.28f - side * (width * 0.05f) + Vec3{0, 0.1f, 0}, {0, yaw, 0}));
+          break;
+        case Goods::Bottles:  // a pair of bottles with white caps
+          for (float s : {-1.0f, 1.0f}) {
+            const Vec3 bottle = shelf + Heading(yaw) * 0.3f + side * (s * width * 0.05f);
+            m.Colour(tint).Cylinder(0.06f, 0.05f, 0.26f, 6, At(bottle + Vec3{0, 0.13f, 0}));
+            m.Colour(colour::kStripe).Cylinder(0.03f, 0.03f, 0.06f, 6, At(bottle + Vec3{0, 0.29f, 0}));
+          }
+          break;
+      }
     }
   const Vec3 ext = std::abs(side.x) > 0.5f ? Vec3{width * 0.5f, 0, 0.25f} : Vec3{0.25f, 0, width * 0.5f};
   site.Solid(at - ext, at + ext + Vec3{0, 2.2f, 0}, Layers::kFurniture);

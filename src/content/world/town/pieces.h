@@ -38,7 +38,9 @@ void Bench(Site& site, engine::Vec3 at, float yaw);
 void Desk(Site& site, engine::Vec3 at, float yaw);
 void Chair(Site& site, engine::Vec3 at, float yaw);
 void Table(Site& site, engine::Vec3 at, engine::Vec3 size, engine::Vec4 top);
-void Shelf(Site& site, engine::Vec3 at, float yaw, float width);
+// What stands on a shelf's boards.
+enum class Goods { Books, Packets, Bottles };
+void Shelf(Site& site, engine::Vec3 at, float yaw, float width, Goods goods = Goods::Books);
 void Counter(Site& site, engine::Vec3 at, engine::Vec3 size, engine::Vec4 front);
 void Blackboard(Site& site, engine::Vec3 at, float yaw, float width);
 void Bed(Site& site, engine::Vec3 at, float yaw, engine::Vec4 cover);

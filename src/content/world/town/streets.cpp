@@ -107,16 +107,17 @@ struct Shop {
   float x;
   Vec4 walls, band;
   SignPicture picture;
+  Goods goods;
   bool double_door = false;
 };
 
 // The row along the street's north side, doors facing the street.
 constexpr Shop kShops[] = {
-    {"Store", -100, colour::kWall, colour::kRed, SignPicture::Basket, true},
-    {"DrugStore", -86, colour::kStripe, colour::kLeaf, SignPicture::Cross},
-    {"CoffeeShop", -72, colour::kPaving, colour::kTrunk, SignPicture::Cup},
-    {"HairSalon", -58, colour::kBlossom, colour::kNavy, SignPicture::Scissors},
-    {"PolicePost", -36, colour::kStripe, colour::kNavy, SignPicture::Badge},
+    {"Store", -100, colour::kWall, colour::kRed, SignPicture::Basket, Goods::Packets, true},
+    {"DrugStore", -86, colour::kStripe, colour::kLeaf, SignPicture::Cross, Goods::Bottles},
+    {"CoffeeShop", -72, colour::kPaving, colour::kTrunk, SignPicture::Cup, Goods::Packets},
+    {"HairSalon", -58, colour::kBlossom, colour::kNavy, SignPicture::Scissors, Goods::Bottles},
+    {"PolicePost", -36, colour::kStripe, colour::kNavy, SignPicture::Badge, Goods::Books},
 };
 
 // A canopy over a shop's door in its own colour, sloping down to the street,
@@ -150,9 +151,9 @@ void Shops(Site& site, PositionMgr& spots) {
     Awning(site, {s.x, kGround, front - 0.15f}, s.band);
     Counter(site, {s.x + 2, kGround, front + 8}, {6, 1.0f, 0.8f}, s.band);
     // Goods along the back wall and on a stand down the middle, facing the customers.
-    Shelf(site, {s.x - 3, kGround, front + 11.4f}, 180, 4);
-    Shelf(site, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3);
-    Shelf(site, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3);
+    Shelf(site, {s.x - 3, kGround, front + 11.4f}, 180, 4, s.goods);
+    Shelf(site, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3, s.goods);
+    Shelf(site, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3, s.goods);
     WindowRow(site, {lo.x, 0, lo.z - 0.15f}, {lo.x + 4.2f, 0, lo.z - 0.15f}, {0, 0, -1}, kGround + 1.8f, 1);
     (s.double_door ? DoubleSlidingDoor : SlidingDoor)(site, {s.x, kGround, front}, 0, 3);
   }
