@@ -79,9 +79,15 @@ void Tree(Site& site, Vec3 at, bool blossom) {
   auto& m = site.Mesh(Layers::kOutdoorFixtures);
   const Vec4 crown = blossom ? colour::kBlossom : colour::kLeaf;
   m.Colour(colour::kTrunk).Cylinder(0.28f, 0.2f, 2.6f, 7, At(at + Vec3{0, 1.3f, 0}));
-  m.Colour(crown).Sphere(1.7f, 5, 8, At(at + Vec3{0, 3.4f, 0}));
-  m.Colour(crown).Sphere(1.2f, 4, 7, At(at + Vec3{1.0f, 2.9f, 0.4f}));
-  m.Colour(crown).Sphere(1.1f, 4, 7, At(at + Vec3{-0.8f, 3.0f, -0.6f}));
+  // A crown of round puffs, one on top and three round it, smooth enough that
+  // their outline reads as a cloud of leaves rather than as facets.
+  m.Colour(crown).Sphere(1.5f, 5, 12, At(at + Vec3{0, 3.7f, 0}));
+  for (int i = 0; i < 3; ++i) {
+    const float a = 2.0944f * static_cast<float>(i) + 0.5f;
+    m.Colour(crown).Sphere(
+        1.15f - 0.08f * static_cast<float>(i), 4, 9,
+        At(at + Vec3{std::cos(a) * 1.05f, 2.95f + 0.1f * static_cast<float>(i), std::sin(a) * 1.05f}));
+  }
   site.Solid(at + Vec3{-0.3f, 0, -0.3f}, at + Vec3{0.3f, 2.4f, 0.3f}, Layers::kOutdoorFixtures);
 }
 
