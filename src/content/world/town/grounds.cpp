@@ -106,8 +106,8 @@ void Fountain(Site& site, Vec3 at) {
   m.Colour(colour::kWater)
       .Box({2 * (kHalf - kRim), kWater, 2 * (kHalf - kRim)}, At(at + Vec3{0, kWater * 0.5f, 0}));
   m.Colour(colour::kStone).Cylinder(0.4f, 0.28f, kColumn, 8, At(at + Vec3{0, kColumn * 0.5f, 0}));
-  m.Colour(colour::kStone).Cylinder(0.45f, 1.1f, kBowl, 12, At(at + Vec3{0, kColumn + kBowl * 0.5f, 0}));
-  m.Colour(colour::kWater).Cylinder(0.98f, 0.98f, 0.04f, 12, At(at + Vec3{0, kColumn + kBowl - 0.03f, 0}));
+  m.Colour(colour::kStone).Cylinder(0.45f, 1.1f, kBowl, 10, At(at + Vec3{0, kColumn + kBowl * 0.5f, 0}));
+  m.Colour(colour::kWater).Cylinder(0.98f, 0.98f, 0.04f, 10, At(at + Vec3{0, kColumn + kBowl - 0.03f, 0}));
   m.Colour(colour::kWater).Cylinder(0.1f, 0.05f, 0.6f, 6, At(at + Vec3{0, kColumn + kBowl + 0.3f, 0}));
   m.Colour(colour::kWater)
       .Sphere(0.18f, 3, 6, At(at + Vec3{0, kColumn + kBowl + 0.62f, 0}, {}, {1, 0.6f, 1}));
@@ -127,7 +127,7 @@ void BicycleShed(Site& site, Vec3 min, Vec3 max) {
   // The stands: hoops of tube, felt as one low rail so that nobody walks through them.
   auto& m = site.Mesh(Layers::kOutdoorFixtures).Colour(colour::kMetal);
   const float z = max.z - kStandsFromBack;
-  for (float x = min.x + 1.5f; x < max.x - 1; x += 1.5f) {
+  for (float x = min.x + 2.4f; x < max.x - 1; x += 2.4f) {
     for (float side : {-0.25f, 0.25f})
       m.Box({0.06f, kStandHeight, 0.06f}, At({x + side, min.y + kStandHeight * 0.5f, z}));
     m.Box({0.56f, 0.06f, 0.06f}, At({x, min.y + kStandHeight, z}));

@@ -59,17 +59,19 @@ void Wall(Site& site, Vec3 a, Vec3 b, float height, float thickness, std::initia
   piece(cursor, end, 0, height);
 }
 
-void WindowRow(Site& site, Vec3 a, Vec3 b, Vec3 outward, float y, int count, float skip_from, float skip_to) {
+void WindowRow(Site& site, Vec3 a, Vec3 b, Vec3 outward, float y, int count, float skip_from, float skip_to,
+               float through) {
   auto& m = site.Mesh(Layers::kTerrain);
   const bool along_x = std::abs(outward.z) > 0.5f;
   for (int i = 0; i < count; ++i) {
     const float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-    Vec3 p = a + (b - a) * f;
+    Vec3 p = a + (b - a) * f - outward * (through * 0.5f);
     const float along = along_x ? p.x : p.z;
     if (along > skip_from && along < skip_to) continue;
     p.y = y;
-    const Vec3 frame = along_x ? Vec3{2.6f, 1.9f, 0.1f} : Vec3{0.1f, 1.9f, 2.6f};
-    const Vec3 glass = along_x ? Vec3{2.3f, 1.6f, 0.12f} : Vec3{0.12f, 1.6f, 2.3f};
+    const float frame_depth = 0.1f + through, glass_depth = 0.12f + through;
+    const Vec3 frame = along_x ? Vec3{2.6f, 1.9f, frame_depth} : Vec3{frame_depth, 1.9f, 2.6f};
+    const Vec3 glass = along_x ? Vec3{2.3f, 1.6f, glass_depth} : Vec3{glass_depth, 1.6f, 2.3f};
     m.Colour(colour::kFrame).Box(frame, At(p + outward * 0.02f));
     m.Colour(colour::kWindow).Box(glass, At(p + outward * 0.05f));
   }
@@ -79,15 +81,9 @@ void Tree(Site& site, Vec3 at, bool blossom) {
   auto& m = site.Mesh(Layers::kOutdoorFixtures);
   const Vec4 crown = blossom ? colour::kBlossom : colour::kLeaf;
   m.Colour(colour::kTrunk).Cylinder(0.28f, 0.2f, 2.6f, 7, At(at + Vec3{0, 1.3f, 0}));
-  // A crown of round puffs, one on top and three round it, smooth enough that
-  // their outline reads as a cloud of leaves rather than as facets.
-  m.Colour(crown).Sphere(1.5f, 5, 12, At(at + Vec3{0, 3.7f, 0}));
-  for (int i = 0; i < 3; ++i) {
-    const float a = 2.0944f * static_cast<float>(i) + 0.5f;
-    m.Colour(crown).Sphere(
-        1.15f - 0.08f * static_cast<float>(i), 4, 9,
-        At(at + Vec3{std::cos(a) * 1.05f, 2.95f + 0.1f * static_cast<float>(i), std::sin(a) * 1.05f}));
-  }
+  m.Colour(crown).Sphere(1.7f, 5, 8, At(at + Vec3{0, 3.4f, 0}));
+  m.Colour(crown).Sphere(1.2f, 4, 7, At(at + Vec3{1.0f, 2.9f, 0.4f}));
+  m.Colour(crown).Sphere(1.1f, 4, 7, At(at + Vec3{-0.8f, 3.0f, -0.6f}));
   site.Solid(at + Vec3{-0.3f, 0, -0.3f}, at + Vec3{0.3f, 2.4f, 0.3f}, Layers::kOutdoorFixtures);
 }
 
@@ -145,23 +141,16 @@ void Shelf(Site& site, Vec3 at, float yaw, float width, Goods goods) {
           m.Colour(tint).Box({width * 0.2f, 0.36f, 0.06f},
                              At(shelf + Heading(yaw) * 0.26f + Vec3{0, 0.18f, 0}, {0, yaw, 0}));
           break;
-        case Goods::Packets:  // boxes standing out of the shelf, a band across each
-          m.Colour(tint).Box(
-              {width * 0.09f, 0.3f, 0.16f},
-              At(shelf + Heading(yaw) * 0.28f + side * (width * 0.05f) + Vec3{0, 0.15f, 0}, {0, yaw, 0}));
-          m.Colour(colour::kStripe)
-              .Box(
-                  {width * 0.09f, 0.18f, 0.14f},
-                  At(shelf + Heading(yaw) * 0.28f - side * (width * 0.05f) + Vec3{0, 0.09f, 0}, {0, yaw, 0}));
-          m.Colour(tint).Box(
-              {width * 0.092f, 0.05f, 0.142f},
-              At(shelf + Heading(yaw) * 0.28f - side * (width * 0.05f) + Vec3{0, 0.1f, 0}, {0, yaw, 0}));
-          break;
-        case Goods::Bottles:  // a pair of bottles with white caps
-          for (float s : {-1.0f, 1.0f}) {
-            const Vec3 bottle = shelf + Heading(yaw) * 0.3f + side * (s * width * 0.05f);
-            m.Colour(tint).Cylinder(0.06f, 0.05f, 0.26f, 6, At(bottle + Vec3{0, 0.13f, 0}));
-            m.Colour(colour::kStripe).Cylinder(0.03f, 0.03f, 0.06f, 6, At(bottle + Vec3{0, 0.29f, 0}));
+        case Goods::Packets:  // a tall box and a short one side by side
+        case Goods::Bottles:  // two slim bottles in different colours
+          for (float k : {-1.0f, 1.0f}) {
+            const bool tall = k < 0;
+            const Vec3 size = goods == Goods::Packets ? Vec3{width * 0.1f, tall ? 0.34f : 0.22f, 0.2f}
+                                                      : Vec3{width * 0.05f, tall ? 0.32f : 0.26f, 0.08f};
+            m.Colour(tall ? tint : colour::kBook[(row + i + 1) % 4])
+                .Box(size,
+                     At(shelf + Heading(yaw) * 0.3f + side * (k * width * 0.055f) + Vec3{0, size.y * 0.5f, 0},
+                        {0, yaw, 0}));
           }
           break;
       }

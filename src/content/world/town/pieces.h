@@ -22,9 +22,11 @@ struct Opening {
 // standing from a.y for `height`, with gaps cut out.
 void Wall(Site& site, engine::Vec3 a, engine::Vec3 b, float height, float thickness,
           std::initializer_list<Opening> openings, engine::Vec4 colour, int layer);
-// Windows drawn on a wall face that looks along `outward` (a unit axis).
+// Windows drawn on a wall face that looks along `outward` (a unit axis). With
+// `through` the thickness of the wall behind, each pane passes through it and
+// is seen from inside as well.
 void WindowRow(Site& site, engine::Vec3 a, engine::Vec3 b, engine::Vec3 outward, float y, int count,
-               float skip_from = 1e9f, float skip_to = -1e9f);
+               float skip_from = 1e9f, float skip_to = -1e9f, float through = 0);
 
 void Tree(Site& site, engine::Vec3 at, bool blossom);
 void Lamp(Site& site, engine::Vec3 at);

@@ -100,9 +100,9 @@ void MopBucket(Site& site, Vec3 at) {
   constexpr float kRadius = 0.22f, kHeight = 0.36f;
   auto& m = site.Mesh(Layers::kFurniture);
   m.Colour(colour::kBook[1])
-      .Cylinder(kRadius * 0.85f, kRadius, kHeight, 12, At(at + Vec3{0, kHeight * 0.5f, 0}));
+      .Cylinder(kRadius * 0.85f, kRadius, kHeight, 8, At(at + Vec3{0, kHeight * 0.5f, 0}));
   m.Colour(colour::kWater)
-      .Cylinder(kRadius * 0.92f, kRadius * 0.92f, 0.02f, 12, At(at + Vec3{0, kHeight - 0.04f, 0}));
+      .Cylinder(kRadius * 0.92f, kRadius * 0.92f, 0.02f, 8, At(at + Vec3{0, kHeight - 0.04f, 0}));
   m.Colour(colour::kMetal).Box({kRadius * 2, 0.03f, 0.03f}, At(at + Vec3{0, kHeight + 0.12f, 0}));
   for (float s : {-1.0f, 1.0f})
     m.Colour(colour::kMetal).Box({0.03f, 0.14f, 0.03f}, At(at + Vec3{s * kRadius, kHeight + 0.05f, 0}));

@@ -75,17 +75,16 @@ void Shell(Site& site) {
     Wall(site, {x0, y, zb}, {x0, y, zf}, h, kOuterWall, {}, colour::kWall, Layers::kTerrain);
     Wall(site, {x1, y, zb}, {x1, y, zf}, h, kOuterWall, {}, colour::kWall, Layers::kTerrain);
     const float wy = y + 2.0f;
-    // The front's windows look onto the corridor too; those at the back are two
-    // to a room, so that no dividing wall meets one, seen from inside and out.
-    for (float face : {1.0f, -1.0f})
-      WindowRow(site, {x0, 0, zf + face * 0.15f}, {x1, 0, zf + face * 0.15f}, {0, 0, face}, wy, 15,
-                storey == 0 ? -65.0f : 1e9f, storey == 0 ? -55.0f : -1e9f);
+    // The windows pass through the walls, so that they are seen from the
+    // corridor and the rooms too; those at the back are two to a room, so that
+    // no dividing wall meets one.
+    WindowRow(site, {x0, 0, zf + 0.15f}, {x1, 0, zf + 0.15f}, {0, 0, 1}, wy, 15, storey == 0 ? -65.0f : 1e9f,
+              storey == 0 ? -55.0f : -1e9f, kOuterWall);
     for (int slot = 0; slot < kSlots; ++slot) {
       if (slot == kHallSlot) continue;
       const float from = x0 + kSlotWidth * static_cast<float>(slot);
-      for (float face : {-1.0f, 1.0f})
-        WindowRow(site, {from, 0, zb + face * 0.15f}, {from + kSlotWidth, 0, zb + face * 0.15f}, {0, 0, face},
-                  wy, 2);
+      WindowRow(site, {from, 0, zb - 0.15f}, {from + kSlotWidth, 0, zb - 0.15f}, {0, 0, -1}, wy, 2, 1e9f,
+                -1e9f, kOuterWall);
     }
   }
   // Split, not double: the senior comes through the front doors too.
