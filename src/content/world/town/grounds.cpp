@@ -111,29 +111,31 @@ void Fountain(Site& site, Vec3 at) {
   m.Colour(colour::kWater).Cylinder(0.1f, 0.05f, 0.6f, 6, At(at + Vec3{0, kColumn + kBowl + 0.3f, 0}));
   m.Colour(colour::kWater)
       .Sphere(0.18f, 3, 6, At(at + Vec3{0, kColumn + kBowl + 0.62f, 0}, {}, {1, 0.6f, 1}));
-  site.Solid(at - Vec3{0.4f, 0, 0.4f}, at + Vec3{0.4f, kColumn + kBowl, 0.4f}, Layers::kOutdoorFixtures);
 }
 
 // A roof on four posts, open to the yard at the front (-Z), with a back wall
-// and a row of stands to lean bicycles on along it.
+// and a row of stands to lean bicycles on along it. Only the roof and the
+// front posts are felt: the walkable surface is baked round those alone.
 void BicycleShed(Site& site, Vec3 min, Vec3 max) {
   constexpr float kPost = 0.2f, kStandHeight = 0.7f, kStandsFromBack = 0.7f;
   site.Block({min.x, max.y, min.z}, {max.x, max.y + 0.2f, max.z}, colour::kNavy, Layers::kOutdoorFixtures);
   for (float x : {min.x + 0.1f, max.x - 0.1f - kPost})
-    for (float z : {min.z + 0.2f, max.z - 0.2f - kPost})
-      site.Block({x, min.y, z}, {x + kPost, max.y, z + kPost}, colour::kMetal, Layers::kOutdoorFixtures);
-  site.Block({min.x + 0.3f, min.y, max.z - 0.2f}, {max.x - 0.3f, min.y + 1.6f, max.z - 0.1f}, colour::kFrame,
-             Layers::kOutdoorFixtures);
-  // The stands: hoops of tube, felt as one low rail so that nobody walks through them.
-  auto& m = site.Mesh(Layers::kOutdoorFixtures).Colour(colour::kMetal);
+    site.Block({x, min.y, min.z + 0.2f}, {x + kPost, max.y, min.z + 0.2f + kPost}, colour::kMetal,
+               Layers::kOutdoorFixtures);
+  auto& m = site.Mesh(Layers::kOutdoorFixtures);
+  for (float x : {min.x + 0.2f, max.x - 0.2f})
+    m.Colour(colour::kMetal)
+        .Box({kPost, max.y - min.y, kPost}, At({x, (min.y + max.y) * 0.5f, max.z - 0.3f}));
+  m.Colour(colour::kFrame)
+      .Box({max.x - min.x - 0.6f, 1.6f, 0.1f}, At({(min.x + max.x) * 0.5f, min.y + 0.8f, max.z - 0.15f}));
+  // The stands: hoops of tube.
+  m.Colour(colour::kMetal);
   const float z = max.z - kStandsFromBack;
   for (float x = min.x + 2.4f; x < max.x - 1; x += 2.4f) {
     for (float side : {-0.25f, 0.25f})
       m.Box({0.06f, kStandHeight, 0.06f}, At({x + side, min.y + kStandHeight * 0.5f, z}));
     m.Box({0.56f, 0.06f, 0.06f}, At({x, min.y + kStandHeight, z}));
   }
-  site.Solid({min.x + 1.1f, min.y, z - 0.1f}, {max.x - 1.1f, min.y + kStandHeight, z + 0.1f},
-             Layers::kOutdoorFixtures);
 }
 
 void Yard(Site& site) {

@@ -106,7 +106,6 @@ void MopBucket(Site& site, Vec3 at) {
   m.Colour(colour::kMetal).Box({kRadius * 2, 0.03f, 0.03f}, At(at + Vec3{0, kHeight + 0.12f, 0}));
   for (float s : {-1.0f, 1.0f})
     m.Colour(colour::kMetal).Box({0.03f, 0.14f, 0.03f}, At(at + Vec3{s * kRadius, kHeight + 0.05f, 0}));
-  site.Solid(at - Vec3{kRadius, 0, kRadius}, at + Vec3{kRadius, kHeight, kRadius}, Layers::kFurniture);
 }
 
 void ClubRoom(Site& site, Vec3 c, PositionMgr::List& list, const char* name) {

@@ -147,15 +147,17 @@ void Shops(Site& site, PositionMgr& spots) {
         .Colour(colour::kTile)
         .Box({11.6f, 0.02f, 11.6f}, At({s.x, kGround + 0.02f, front + 6}));
     Footsteps::Pave(lo, hi);
-    // The shop's fittings are merged apart, so that they are left undrawn from afar.
-    Site fittings(site.game(), s.name);
-    Sign(fittings, {s.x, kGround + 3.8f, front - 0.15f}, 180, s.band, 5, s.picture);
-    Awning(fittings, {s.x, kGround, front - 0.15f}, s.band);
-    Counter(fittings, {s.x + 2, kGround, front + 8}, {6, 1.0f, 0.8f}, s.band);
+    Counter(site, {s.x + 2, kGround, front + 8}, {6, 1.0f, 0.8f}, s.band);
     // Goods along the back wall and on a stand down the middle, facing the customers.
-    Shelf(fittings, {s.x - 3, kGround, front + 11.4f}, 180, 4, s.goods);
-    Shelf(fittings, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3, s.goods);
-    Shelf(fittings, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3, s.goods);
+    Shelf(site, {s.x - 3, kGround, front + 11.4f}, 180, 4, s.goods);
+    Shelf(site, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3, s.goods);
+    Shelf(site, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3, s.goods);
+    {
+      // The sign and the awning are merged apart, so that they are left undrawn from afar.
+      Site front_look(site.game(), s.name);
+      Sign(front_look, {s.x, kGround + 3.8f, front - 0.15f}, 180, s.band, 5, s.picture);
+      Awning(front_look, {s.x, kGround, front - 0.15f}, s.band);
+    }
     WindowRow(site, {lo.x, 0, lo.z - 0.15f}, {lo.x + 4.2f, 0, lo.z - 0.15f}, {0, 0, -1}, kGround + 1.8f, 1);
     (s.double_door ? DoubleSlidingDoor : SlidingDoor)(site, {s.x, kGround, front}, 0, 3);
   }
