@@ -81,22 +81,22 @@ constexpr float kLift = 0.3f;  // dropped in, so each settles on the floor
 // over them as if they were ground.
 constexpr int kLooseItems = 1;
 constexpr Placement kPlacements[] = {
-    {kBambooSword, {-70, 0.68f, -76}, 90},     // the dojo
-    {kShovel, {-103, 0.68f, -111}, 20},        // by the garden's dig spot
-    {kBat, {-20, 0.68f, -70}, 70},             // the pitch's side
-    {kMop, {-59, 0.68f, -34}, 0},              // by the school's door
-    {kRacket, {-50, 0.68f, -108}, 30},         // the tennis court
-    {kFryingPan, {-62, 0.68f, -21}, 0},        // on the way from the gate
-    {kWizardHat, {-66.5f, 0.68f, -22}, 0},     // beside the first steps of the day
-    {kSoccerBall, {-10, 0.68f, -92}, 0},       // the pitch's centre spot
-    {kBasketball, {-36, 0.68f, -114}, 0},      // the basketball court
-    {kVolleyball, {-99, 0.68f, -84}, 0},       // the gym
-    {kBicycle, {-16, 0.68f, 3}, 90},           // the bicycle shed
-    {kGun, {-37, 0.68f, -21}, 0},              // by the fountain: it squirts water
-    {kBoxingGloves, {-66, 0.68f, -80}, 0},     // the dojo
-    {kSchoolBag, {-63.5f, 0.68f, -22.5f}, 0},  // dropped on the way in
-    {kBigBox, {-38, 0.68f, 44}, 0},            // outside the store across the street
-    {kDrink, {-44.6f, 0.68f, -6}, 0},          // on the bench
+    {kBambooSword, {-70, 0.68f, -76}, 90},       // the dojo
+    {kShovel, {-103, 0.68f, -111}, 20},          // by the garden's dig spot
+    {kBat, {-20, 0.68f, -70}, 70},               // the pitch's side
+    {kMop, {-94.1f, 0.68f, -49.4f}, 0},          // the ground-floor toilets, by the bucket
+    {kRacket, {-50, 0.68f, -108}, 30},           // the tennis court
+    {kFryingPan, {-98.5f, 1.68f, -53.0f}, 90},   // on the cafeteria's serving counter
+    {kWizardHat, {-51.5f, 1.43f, -48.8f}, 0},    // on the library's reading table
+    {kSoccerBall, {-10, 0.68f, -92}, 0},         // the pitch's centre spot
+    {kBasketball, {-36, 0.68f, -114}, 0},        // the basketball court
+    {kVolleyball, {-99, 0.68f, -84}, 0},         // the gym
+    {kBicycle, {-16, 0.68f, 3}, 90},             // the bicycle shed
+    {kGun, {-40.5f, 1.28f, -24.5f}, 70},         // dropped in the fountain: it squirts water
+    {kBoxingGloves, {-66, 0.68f, -80}, 0},       // the dojo
+    {kSchoolBag, {-63.5f, 0.68f, -52.55f}, 90},  // before the shoe lockers inside the door
+    {kBigBox, {-38, 0.68f, 44}, 0},              // outside the store across the street
+    {kDrink, {-101, 1.68f, -53.0f}, 0},          // beside the pan, a can for lunch
 };
 
 const WeaponRow* RowOf(int no) {

@@ -117,8 +117,17 @@ void AwardSpot(engine::Game& game, Vec3 at, int n) {
   box.size = {2, 2, 2};
   box.center = {0, 1, 0};
   spot.AddComponent<::AwardSpot>();
+  // A dashed gold ring round a sparkle on the ground: a place to step into,
+  // not a puddle.
   MeshBuilder m;
-  m.Colour(colour::kYellow).Cylinder(0.9f, 0.9f, 0.05f, 16, At({0, 0.03f, 0}));
+  m.Colour(colour::kYellow);
+  constexpr int kDashes = 10;
+  constexpr float kRing = 0.9f;
+  for (int i = 0; i < kDashes; ++i) {
+    const float a = 360.0f * static_cast<float>(i) / kDashes;
+    m.Box({0.3f, 0.04f, 0.1f}, At(engine::FromEuler(0, a, 0) * Vec3(0, 0.03f, kRing), {0, a, 0}));
+  }
+  for (float a : {45.0f, 135.0f}) m.Box({0.1f, 0.04f, 0.6f}, At({0, 0.03f, 0}, {0, a, 0}));
   m.Colour(colour::kRed).Box({0.5f, 0.5f, 0.5f}, At({0, kGiftHeight, 0}, {0, 45, 0}));
   m.Colour(colour::kYellow).Box({0.52f, 0.1f, 0.52f}, At({0, kGiftHeight, 0}, {0, 45, 0}));
   spot.AddComponent<engine::render::MeshRenderer>(m.Build(),

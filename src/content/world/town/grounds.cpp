@@ -2,6 +2,7 @@
 // in front; gym, dojo, pool, pitch, courts, garden and incinerator behind.
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -87,6 +88,56 @@ void Gate(Site& site) {
   script.EndPosObj = &open;
 }
 
+// The fountain on the forecourt, clear of the path to the door: a square
+// basin whose rim stands above the water, and a bowl on a column in the
+// middle with its jet. The basin is felt as one block at the water's height.
+void Fountain(Site& site, Vec3 at) {
+  constexpr float kHalf = 3, kRim = 0.35f, kRimHeight = 0.75f, kWater = 0.58f;
+  constexpr float kColumn = 1.35f, kBowl = 0.25f;
+  auto& m = site.Mesh(Layers::kOutdoorFixtures);
+  site.Solid(at - Vec3{kHalf, 0, kHalf}, at + Vec3{kHalf, 0.6f, kHalf}, Layers::kOutdoorFixtures);
+  for (float s : {-1.0f, 1.0f}) {
+    m.Colour(colour::kStone)
+        .Box({2 * kHalf, kRimHeight, kRim}, At(at + Vec3{0, kRimHeight * 0.5f, s * (kHalf - kRim * 0.5f)}));
+    m.Colour(colour::kStone)
+        .Box({kRim, kRimHeight, 2 * kHalf - 2 * kRim},
+             At(at + Vec3{s * (kHalf - kRim * 0.5f), kRimHeight * 0.5f, 0}));
+  }
+  m.Colour(colour::kWater)
+      .Box({2 * (kHalf - kRim), kWater, 2 * (kHalf - kRim)}, At(at + Vec3{0, kWater * 0.5f, 0}));
+  m.Colour(colour::kStone).Cylinder(0.4f, 0.28f, kColumn, 8, At(at + Vec3{0, kColumn * 0.5f, 0}));
+  m.Colour(colour::kStone).Cylinder(0.45f, 1.1f, kBowl, 10, At(at + Vec3{0, kColumn + kBowl * 0.5f, 0}));
+  m.Colour(colour::kWater).Cylinder(0.98f, 0.98f, 0.04f, 10, At(at + Vec3{0, kColumn + kBowl - 0.03f, 0}));
+  m.Colour(colour::kWater).Cylinder(0.1f, 0.05f, 0.6f, 6, At(at + Vec3{0, kColumn + kBowl + 0.3f, 0}));
+  m.Colour(colour::kWater)
+      .Sphere(0.18f, 3, 6, At(at + Vec3{0, kColumn + kBowl + 0.62f, 0}, {}, {1, 0.6f, 1}));
+}
+
+// A roof on four posts, open to the yard at the front (-Z), with a back wall
+// and a row of stands to lean bicycles on along it. Only the roof and the
+// front posts are felt: the walkable surface is baked round those alone.
+void BicycleShed(Site& site, Vec3 min, Vec3 max) {
+  constexpr float kPost = 0.2f, kStandHeight = 0.7f, kStandsFromBack = 0.7f;
+  site.Block({min.x, max.y, min.z}, {max.x, max.y + 0.2f, max.z}, colour::kNavy, Layers::kOutdoorFixtures);
+  for (float x : {min.x + 0.1f, max.x - 0.1f - kPost})
+    site.Block({x, min.y, min.z + 0.2f}, {x + kPost, max.y, min.z + 0.2f + kPost}, colour::kMetal,
+               Layers::kOutdoorFixtures);
+  auto& m = site.Mesh(Layers::kOutdoorFixtures);
+  for (float x : {min.x + 0.2f, max.x - 0.2f})
+    m.Colour(colour::kMetal)
+        .Box({kPost, max.y - min.y, kPost}, At({x, (min.y + max.y) * 0.5f, max.z - 0.3f}));
+  m.Colour(colour::kFrame)
+      .Box({max.x - min.x - 0.6f, 1.6f, 0.1f}, At({(min.x + max.x) * 0.5f, min.y + 0.8f, max.z - 0.15f}));
+  // The stands: hoops of tube.
+  m.Colour(colour::kMetal);
+  const float z = max.z - kStandsFromBack;
+  for (float x = min.x + 2.4f; x < max.x - 1; x += 2.4f) {
+    for (float side : {-0.25f, 0.25f})
+      m.Box({0.06f, kStandHeight, 0.06f}, At({x + side, min.y + kStandHeight * 0.5f, z}));
+    m.Box({0.56f, 0.06f, 0.06f}, At({x, min.y + kStandHeight, z}));
+  }
+}
+
 void Yard(Site& site) {
   auto& g = site.Mesh(Layers::kTerrain);
   g.Colour(colour::kPaving)
@@ -95,29 +146,23 @@ void Yard(Site& site) {
   g.Colour(colour::kPaving).Box({40, 0.02f, 12}, At({-60, kGround + 0.012f, -32}));
   Footsteps::Pave({kGateX - 3.5f, 0, kBuildingFront}, {kGateX + 3.5f, 0, kGroundsFront});
   Footsteps::Pave({-80, 0, -38}, {-40, 0, -26});
+  // A walk from the door out over the lawn, turning to meet the path from the gate.
+  const Vec3 walk_min{kSchoolDoor.x - 2.5f, 0, -26}, walk_max{kSchoolDoor.x + 2.5f, 0, -4};
+  const Vec3 turn_min{walk_max.x, 0, walk_max.z - 4}, turn_max{kGateX - 3.5f, 0, walk_max.z};
+  for (const auto& [lo, hi] : {std::pair{walk_min, walk_max}, std::pair{turn_min, turn_max}}) {
+    g.Box({hi.x - lo.x, 0.02f, hi.z - lo.z},
+          At({(lo.x + hi.x) * 0.5f, kGround + 0.01f, (lo.z + hi.z) * 0.5f}));
+    Footsteps::Pave(lo, hi);
+  }
   for (float z : {-24.0f, -12.0f, 0.0f, 12.0f}) {
     Tree(site, {-72, kGround, z}, true);
     Tree(site, {-36, kGround, z}, true);
     Lamp(site, {-54.5f, kGround, z + 6});
   }
   for (float x : {-110.0f, -95.0f, -20.0f, -5.0f}) Tree(site, {x, kGround, 15}, false);
-  // The fountain sits on the forecourt, clear of the path to the door.
-  site.Block({-43, kGround, -30}, {-37, kGround + 0.6f, -24}, colour::kStone, Layers::kOutdoorFixtures);
-  site.Mesh(Layers::kOutdoorFixtures)
-      .Colour(colour::kWater)
-      .Box({5.4f, 0.05f, 5.4f}, At({-40, kGround + 0.62f, -27}));
-  site.Mesh(Layers::kOutdoorFixtures)
-      .Colour(colour::kStone)
-      .Cylinder(0.35f, 0.25f, 1.6f, 8, At({-40, kGround + 1.4f, -27}));
-  site.Mesh(Layers::kOutdoorFixtures)
-      .Colour(colour::kWater)
-      .Sphere(0.5f, 4, 8, At({-40, kGround + 2.3f, -27}));
+  Fountain(site, {-40, kGround, -27});
   for (float z : {-8.0f, 2.0f}) Bench(site, {-44, kGround, z}, -90);
-  // The bicycle shed.
-  site.Block({-22, kGround + 2.4f, 0}, {-10, kGround + 2.6f, 6}, colour::kNavy, Layers::kOutdoorFixtures);
-  for (float x : {-21.8f, -10.2f})
-    site.Block({x - 0.1f, kGround, 0.2f}, {x + 0.1f, kGround + 2.4f, 0.4f}, colour::kMetal,
-               Layers::kOutdoorFixtures);
+  BicycleShed(site, {-22, kGround, 0}, {-10, kGround + 2.4f, 6});
 }
 
 // A hall with a double swinging door on its front (+Z) side.

@@ -59,17 +59,19 @@ void Wall(Site& site, Vec3 a, Vec3 b, float height, float thickness, std::initia
   piece(cursor, end, 0, height);
 }
 
-void WindowRow(Site& site, Vec3 a, Vec3 b, Vec3 outward, float y, int count, float skip_from, float skip_to) {
+void WindowRow(Site& site, Vec3 a, Vec3 b, Vec3 outward, float y, int count, float skip_from, float skip_to,
+               float through) {
   auto& m = site.Mesh(Layers::kTerrain);
   const bool along_x = std::abs(outward.z) > 0.5f;
   for (int i = 0; i < count; ++i) {
     const float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-    Vec3 p = a + (b - a) * f;
+    Vec3 p = a + (b - a) * f - outward * (through * 0.5f);
     const float along = along_x ? p.x : p.z;
     if (along > skip_from && along < skip_to) continue;
     p.y = y;
-    const Vec3 frame = along_x ? Vec3{2.6f, 1.9f, 0.1f} : Vec3{0.1f, 1.9f, 2.6f};
-    const Vec3 glass = along_x ? Vec3{2.3f, 1.6f, 0.12f} : Vec3{0.12f, 1.6f, 2.3f};
+    const float frame_depth = 0.1f + through, glass_depth = 0.12f + through;
+    const Vec3 frame = along_x ? Vec3{2.6f, 1.9f, frame_depth} : Vec3{frame_depth, 1.9f, 2.6f};
+    const Vec3 glass = along_x ? Vec3{2.3f, 1.6f, glass_depth} : Vec3{glass_depth, 1.6f, 2.3f};
     m.Colour(colour::kFrame).Box(frame, At(p + outward * 0.02f));
     m.Colour(colour::kWindow).Box(glass, At(p + outward * 0.05f));
   }
@@ -90,12 +92,6 @@ void Lamp(Site& site, Vec3 at) {
   m.Colour(colour::kNavy).Cylinder(0.09f, 0.07f, 4.2f, 6, At(at + Vec3{0, 2.1f, 0}));
   m.Colour(colour::kYellow).Sphere(0.28f, 3, 6, At(at + Vec3{0, 4.3f, 0}));
   site.Solid(at + Vec3{-0.1f, 0, -0.1f}, at + Vec3{0.1f, 4, 0.1f}, Layers::kOutdoorFixtures);
-}
-
-void Sign(Site& site, Vec3 at, float yaw, Vec4 band, float width) {
-  auto& m = site.Mesh(Layers::kOutdoorFixtures);
-  m.Colour(colour::kStripe).Box({width, 0.8f, 0.12f}, At(at, {0, yaw, 0}));
-  m.Colour(band).Box({width * 0.9f, 0.36f, 0.14f}, At(at, {0, yaw, 0}));
 }
 
 void Bench(Site& site, Vec3 at, float yaw) {
@@ -131,17 +127,33 @@ void Table(Site& site, Vec3 at, Vec3 size, Vec4 top) {
              Layers::kFurniture);
 }
 
-void Shelf(Site& site, Vec3 at, float yaw, float width) {
+void Shelf(Site& site, Vec3 at, float yaw, float width, Goods goods) {
   auto& m = site.Mesh(Layers::kFurniture);
   const Vec3 side = Side(yaw);
   m.Colour(colour::kWood).Box({width, 2.2f, 0.5f}, At(at + Vec3{0, 1.1f, 0}, {0, yaw, 0}));
   for (int row = 0; row < 4; ++row)
     for (int i = 0; i < 4; ++i) {
       const float x = (static_cast<float>(i) - 1.5f) * width * 0.24f;
-      m.Colour(colour::kBook[(row + i) % 4])
-          .Box({width * 0.2f, 0.36f, 0.06f},
-               At(at + side * x + Heading(yaw) * 0.26f + Vec3{0, 0.35f + 0.5f * static_cast<float>(row), 0},
-                  {0, yaw, 0}));
+      const Vec3 shelf = at + side * x + Vec3{0, 0.17f + 0.5f * static_cast<float>(row), 0};
+      const Vec4 tint = colour::kBook[(row + i) % 4];
+      switch (goods) {
+        case Goods::Books:
+          m.Colour(tint).Box({width * 0.2f, 0.36f, 0.06f},
+                             At(shelf + Heading(yaw) * 0.26f + Vec3{0, 0.18f, 0}, {0, yaw, 0}));
+          break;
+        case Goods::Packets:  // a tall box and a short one side by side
+        case Goods::Bottles:  // two slim bottles in different colours
+          for (float k : {-1.0f, 1.0f}) {
+            const bool tall = k < 0;
+            const Vec3 size = goods == Goods::Packets ? Vec3{width * 0.1f, tall ? 0.34f : 0.22f, 0.2f}
+                                                      : Vec3{width * 0.05f, tall ? 0.32f : 0.26f, 0.08f};
+            m.Colour(tall ? tint : colour::kBook[(row + i + 1) % 4])
+                .Box(size,
+                     At(shelf + Heading(yaw) * 0.3f + side * (k * width * 0.055f) + Vec3{0, size.y * 0.5f, 0},
+                        {0, yaw, 0}));
+          }
+          break;
+      }
     }
   const Vec3 ext = std::abs(side.x) > 0.5f ? Vec3{width * 0.5f, 0, 0.25f} : Vec3{0.25f, 0, width * 0.5f};
   site.Solid(at - ext, at + ext + Vec3{0, 2.2f, 0}, Layers::kFurniture);

@@ -22,19 +22,27 @@ struct Opening {
 // standing from a.y for `height`, with gaps cut out.
 void Wall(Site& site, engine::Vec3 a, engine::Vec3 b, float height, float thickness,
           std::initializer_list<Opening> openings, engine::Vec4 colour, int layer);
-// Windows drawn on a wall face that looks along `outward` (a unit axis).
+// Windows drawn on a wall face that looks along `outward` (a unit axis). With
+// `through` the thickness of the wall behind, each pane passes through it and
+// is seen from inside as well.
 void WindowRow(Site& site, engine::Vec3 a, engine::Vec3 b, engine::Vec3 outward, float y, int count,
-               float skip_from = 1e9f, float skip_to = -1e9f);
+               float skip_from = 1e9f, float skip_to = -1e9f, float through = 0);
 
 void Tree(Site& site, engine::Vec3 at, bool blossom);
 void Lamp(Site& site, engine::Vec3 at);
-// A low wall-mounted or standing sign: a board with a coloured band.
-void Sign(Site& site, engine::Vec3 at, float yaw, engine::Vec4 band, float width = 3);
+// What a signboard shows of the place it names.
+enum class SignPicture { None, Basket, Cross, Cup, Scissors, Badge };
+// A signboard hung on a wall: `at` is the middle of where its back meets the
+// wall, and its face looks along `yaw` (+Z at 0). Boards narrower than 3 are plates.
+void Sign(Site& site, engine::Vec3 at, float yaw, engine::Vec4 band, float width = 3,
+          SignPicture picture = SignPicture::None);
 void Bench(Site& site, engine::Vec3 at, float yaw);
 void Desk(Site& site, engine::Vec3 at, float yaw);
 void Chair(Site& site, engine::Vec3 at, float yaw);
 void Table(Site& site, engine::Vec3 at, engine::Vec3 size, engine::Vec4 top);
-void Shelf(Site& site, engine::Vec3 at, float yaw, float width);
+// What stands on a shelf's boards.
+enum class Goods { Books, Packets, Bottles };
+void Shelf(Site& site, engine::Vec3 at, float yaw, float width, Goods goods = Goods::Books);
 void Counter(Site& site, engine::Vec3 at, engine::Vec3 size, engine::Vec4 front);
 void Blackboard(Site& site, engine::Vec3 at, float yaw, float width);
 void Bed(Site& site, engine::Vec3 at, float yaw, engine::Vec4 cover);

@@ -95,6 +95,19 @@ void Classroom(Site& site, Vec3 c, int number, PositionMgr& spots) {
        {c.x + 1.0f, c.y, kCorridorWall + 1.3f}, kSeatsPerClass, 9, {1.0f, 0, 1.6f}, 0);
 }
 
+// The cleaners' bucket by a wall, with water in it and its handle up.
+void MopBucket(Site& site, Vec3 at) {
+  constexpr float kRadius = 0.22f, kHeight = 0.36f;
+  auto& m = site.Mesh(Layers::kFurniture);
+  m.Colour(colour::kBook[1])
+      .Cylinder(kRadius * 0.85f, kRadius, kHeight, 8, At(at + Vec3{0, kHeight * 0.5f, 0}));
+  m.Colour(colour::kWater)
+      .Cylinder(kRadius * 0.92f, kRadius * 0.92f, 0.02f, 8, At(at + Vec3{0, kHeight - 0.04f, 0}));
+  m.Colour(colour::kMetal).Box({kRadius * 2, 0.03f, 0.03f}, At(at + Vec3{0, kHeight + 0.12f, 0}));
+  for (float s : {-1.0f, 1.0f})
+    m.Colour(colour::kMetal).Box({0.03f, 0.14f, 0.03f}, At(at + Vec3{s * kRadius, kHeight + 0.05f, 0}));
+}
+
 void ClubRoom(Site& site, Vec3 c, PositionMgr::List& list, const char* name) {
   Grid(list, site.game(), name, c + Vec3{2.0f, 0, 2.5f}, kClubSpots, 3, {2.2f, 0, 2.4f}, 0);
 }
@@ -117,7 +130,7 @@ void Room(Site& site, RoomKind kind, Vec3 c, int number, PositionMgr& spots) {
         Desk(site, chair - Vec3{0, 0, 0.65f}, 180);
         spots.SenseiChairList.push_back(&Spot(game, fmt::format("StaffChair{}", i), chair, 180));
       }
-      Sign(site, door + Vec3{-2.2f, 2.7f, 0.15f}, 0, colour::kNavy, 1.4f);
+      Sign(site, door + Vec3{-2.2f, 2.7f, kInnerWall * 0.5f}, 0, colour::kNavy, 1.4f);
       break;
     case RoomKind::Nurse:
       Bed(site, c + Vec3{2, 0, 2.5f}, 0, colour::kStripe);
@@ -203,6 +216,7 @@ void Room(Site& site, RoomKind kind, Vec3 c, int number, PositionMgr& spots) {
         props::Toilet(site, {x + 0.8f, c.y, c.z + 0.45f}, 0);
       }
       Counter(site, c + Vec3{8.5f, 0, 4}, {0.8f, 0.9f, 3}, colour::kTile);
+      MopBucket(site, c + Vec3{0.55f, 0, 6.4f});
       SwingDoor(site, door, 0, 2.0f);
       return;
   }

@@ -18,6 +18,8 @@ using engine::Vec3;
 
 namespace {
 
+constexpr int kHallSlot = 4;  // the entrance hall below and the stairs above
+
 // A description of each room slot along the building, storey by storey.
 struct RoomSlot {
   int storey;
@@ -73,9 +75,17 @@ void Shell(Site& site) {
     Wall(site, {x0, y, zb}, {x0, y, zf}, h, kOuterWall, {}, colour::kWall, Layers::kTerrain);
     Wall(site, {x1, y, zb}, {x1, y, zf}, h, kOuterWall, {}, colour::kWall, Layers::kTerrain);
     const float wy = y + 2.0f;
+    // The windows pass through the walls, so that they are seen from the
+    // corridor and the rooms too; those at the back are two to a room, so that
+    // no dividing wall meets one.
     WindowRow(site, {x0, 0, zf + 0.15f}, {x1, 0, zf + 0.15f}, {0, 0, 1}, wy, 15, storey == 0 ? -65.0f : 1e9f,
-              storey == 0 ? -55.0f : -1e9f);
-    WindowRow(site, {x0, 0, zb - 0.15f}, {x1, 0, zb - 0.15f}, {0, 0, -1}, wy, 15, -62.5f, -57.5f);
+              storey == 0 ? -55.0f : -1e9f, kOuterWall);
+    for (int slot = 0; slot < kSlots; ++slot) {
+      if (slot == kHallSlot) continue;
+      const float from = x0 + kSlotWidth * static_cast<float>(slot);
+      WindowRow(site, {from, 0, zb - 0.15f}, {from + kSlotWidth, 0, zb - 0.15f}, {0, 0, -1}, wy, 2, 1e9f,
+                -1e9f, kOuterWall);
+    }
   }
   // Split, not double: the senior comes through the front doors too.
   SplitSlidingDoor(site, {kSchoolDoor.x, kGround, zf}, 0, 4);
@@ -94,6 +104,26 @@ void Shell(Site& site) {
   eaves.Box({ew, 0.3f, kEaves}, engine::render::At({(x0 + x1) * 0.5f, ey, zb - 0.15f - kEaves * 0.5f}));
   eaves.Box({kEaves, 0.3f, ed}, engine::render::At({x0 - 0.15f - kEaves * 0.5f, ey, (zb + zf) * 0.5f}));
   eaves.Box({kEaves, 0.3f, ed}, engine::render::At({x1 + 0.15f + kEaves * 0.5f, ey, (zb + zf) * 0.5f}));
+}
+
+// The shoe lockers by the entrance, against the back wall and facing the
+// door: a cabinet of small cubbies, each with its little door and name card.
+void ShoeLockers(Site& site, Vec3 at, float width) {
+  constexpr int kRows = 5, kColumns = 5;
+  constexpr float kHeight = 1.8f, kDepth = 0.5f, kFrame = 0.05f;
+  site.Block({at.x - width * 0.5f, at.y, at.z}, {at.x + width * 0.5f, at.y + kHeight, at.z + kDepth},
+             colour::kMetal, Layers::kFurniture);
+  auto& m = site.Mesh(Layers::kFurniture);
+  const float w = (width - kFrame) / kColumns - kFrame, h = (kHeight - 0.15f - kFrame) / kRows - kFrame;
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      const Vec3 centre{at.x - width * 0.5f + kFrame + (w + kFrame) * (static_cast<float>(column) + 0.5f),
+                        at.y + 0.15f + kFrame + (h + kFrame) * (static_cast<float>(row) + 0.5f),
+                        at.z + kDepth};
+      m.Colour(colour::kStripe).Box({w, h, 0.03f}, engine::render::At(centre));
+      m.Colour(colour::kBook[(row * 2 + column) % 4])
+          .Box({w * 0.4f, h * 0.16f, 0.05f}, engine::render::At(centre + Vec3{0, h * 0.28f, 0}));
+    }
 }
 
 void StairHall(Site& site) {
@@ -116,8 +146,7 @@ void StairHall(Site& site) {
   site.Block({kUpperFlightX, StoreyFloor(2), kFlightTop - 0.1f},
              {kUpperFlightX + kFlightWidth, StoreyFloor(2) + 1.0f, kFlightTop}, colour::kMetal,
              Layers::kTerrain);
-  // Shoe lockers by the entrance.
-  Shelf(site, {-63.5f, kGround, -53.4f}, 0, 2.5f);
+  ShoeLockers(site, {-63.5f, kGround, -53.65f}, 2.5f);
 }
 
 void Tower(Site& site, engine::Game& game) {

@@ -2,6 +2,8 @@
 // road ends, the shops and the player's home north of the gate, the houses
 // where everyone lives, the two hills, and where the town's corpses lie.
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "characters/position_mgr.h"
@@ -104,15 +106,31 @@ struct Shop {
   const char* name;
   float x;
   Vec4 walls, band;
+  SignPicture picture;
+  Goods goods;
   bool double_door = false;
 };
 
 // The row along the street's north side, doors facing the street.
 constexpr Shop kShops[] = {
-    {"Store", -100, colour::kWall, colour::kRed, true},   {"DrugStore", -86, colour::kStripe, colour::kLeaf},
-    {"CoffeeShop", -72, colour::kPaving, colour::kTrunk}, {"HairSalon", -58, colour::kBlossom, colour::kNavy},
-    {"PolicePost", -36, colour::kStripe, colour::kNavy},
+    {"Store", -100, colour::kWall, colour::kRed, SignPicture::Basket, Goods::Packets, true},
+    {"DrugStore", -86, colour::kStripe, colour::kLeaf, SignPicture::Cross, Goods::Bottles},
+    {"CoffeeShop", -72, colour::kPaving, colour::kTrunk, SignPicture::Cup, Goods::Packets},
+    {"HairSalon", -58, colour::kBlossom, colour::kNavy, SignPicture::Scissors, Goods::Bottles},
+    {"PolicePost", -36, colour::kStripe, colour::kNavy, SignPicture::Badge, Goods::Books},
 };
+
+// A canopy over a shop's door in its own colour, sloping down to the street,
+// with a white fringe along its edge.
+void Awning(Site& site, Vec3 door, Vec4 band) {
+  constexpr float kWidth = 4, kDepth = 1.1f, kSlope = 18, kHeight = 2.95f;
+  auto& m = site.Mesh(Layers::kOutdoorFixtures);
+  const Vec3 mid = door + Vec3{0, kHeight, -kDepth * 0.5f};
+  m.Colour(band).Box({kWidth, 0.08f, kDepth + 0.1f}, At(mid, {-kSlope, 0, 0}));
+  const float drop = kDepth * 0.5f * std::tan(kSlope * 3.14159265f / 180);
+  m.Colour(colour::kStripe)
+      .Box({kWidth, 0.18f, 0.06f}, At(door + Vec3{0, kHeight - drop - 0.08f, -kDepth - 0.03f}));
+}
 
 void Shops(Site& site, PositionMgr& spots) {
   const float front = kStreetZ + kRoadWidth * 0.5f + 3;
@@ -129,12 +147,17 @@ void Shops(Site& site, PositionMgr& spots) {
         .Colour(colour::kTile)
         .Box({11.6f, 0.02f, 11.6f}, At({s.x, kGround + 0.02f, front + 6}));
     Footsteps::Pave(lo, hi);
-    Sign(site, {s.x, kGround + 3.6f, front - 0.25f}, 0, s.band, 5);
     Counter(site, {s.x + 2, kGround, front + 8}, {6, 1.0f, 0.8f}, s.band);
     // Goods along the back wall and on a stand down the middle, facing the customers.
-    Shelf(site, {s.x - 3, kGround, front + 11.4f}, 180, 4);
-    Shelf(site, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3);
-    Shelf(site, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3);
+    Shelf(site, {s.x - 3, kGround, front + 11.4f}, 180, 4, s.goods);
+    Shelf(site, {s.x - 4.26f, kGround, front + 5.5f}, -90, 3, s.goods);
+    Shelf(site, {s.x - 3.74f, kGround, front + 5.5f}, 90, 3, s.goods);
+    {
+      // The sign and the awning are merged apart, so that they are left undrawn from afar.
+      Site front_look(site.game(), s.name);
+      Sign(front_look, {s.x, kGround + 3.8f, front - 0.15f}, 180, s.band, 5, s.picture);
+      Awning(front_look, {s.x, kGround, front - 0.15f}, s.band);
+    }
     WindowRow(site, {lo.x, 0, lo.z - 0.15f}, {lo.x + 4.2f, 0, lo.z - 0.15f}, {0, 0, -1}, kGround + 1.8f, 1);
     (s.double_door ? DoubleSlidingDoor : SlidingDoor)(site, {s.x, kGround, front}, 0, 3);
   }
