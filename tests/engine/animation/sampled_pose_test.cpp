@@ -2,6 +2,7 @@
 // faster way of working them out is held to the same result.
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/animation/base_clips.h"
 #include "engine/animation/body_fixture.h"
@@ -188,6 +189,14 @@ TEST_F(PosedBody, AWalkingWavingLookingBodyIsPosedAsWrittenDown) {
     const Quat head = m.rotation[Index(Bone::Head)], skirt = m.rotation[Index(Bone::SkirtFront)];
     const Vec3 right_at = right.transform().position(), left_at = left.transform().position();
     const Quat right_turn = right.transform().rotation(), left_turn = left.transform().rotation();
+    // The skinning matrices are the model pose's places and turns.
+    for (int b = 0; b < kBoneCount; ++b) {
+      const Mat4 want = glm::translate(Mat4{1}, m.position[b]) * glm::mat4_cast(m.rotation[b]);
+      for (int column = 0; column < 4; ++column)
+        for (int i = 0; i < 4; ++i)
+          ASSERT_NEAR(anim.bone_matrices()[b][column][i], want[column][i], 1e-6f)
+              << BoneName(static_cast<Bone>(b));
+    }
     ASSERT_LT(row, std::size(kPosed));
     const PosedBones& want = kPosed[row++];
     const std::string what = "frame " + std::to_string(frame);
