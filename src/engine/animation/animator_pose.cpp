@@ -86,8 +86,22 @@ void Animator::RunIK() {
 void Animator::Publish() {
   for (int b = 0; b < kBoneCount; ++b) matrices_[b] = model_.Matrix(static_cast<Bone>(b));
   // Listed parents first, so a bone object under another lands where its bone is.
-  for (const Attachment& a : attachments_)
-    if (Object* o = a.object.get()) o->transform().SetPose(BonePosition(a.bone), BoneRotation(a.bone));
+  const Transform& body = transform();
+  const Mat4 to_world = body.world_matrix();
+  const Quat turn = body.rotation();
+  for (const Attachment& a : attachments_) {
+    Object* o = a.object.get();
+    if (!o) continue;
+    Transform& t = o->transform();
+    const int b = Index(a.bone);
+    if (t.parent() == &body) {
+      // Right under the body, the bone's model pose is its local pose.
+      t.SetLocalPosition(model_.position[b]);
+      t.SetLocalRotation(model_.rotation[b]);
+    } else {
+      t.SetPose(Vec3(to_world * Vec4(model_.position[b], 1)), glm::normalize(turn * model_.rotation[b]));
+    }
+  }
   posed_frame_ = game().time().frame;
 }
 
