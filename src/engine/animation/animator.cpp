@@ -128,30 +128,33 @@ void Animator::SetLookAtWeight(float weight, float body, float head, float eyes,
 
 // ---- the clock
 
+namespace {
+
+bool Holds(Test test, float value, float threshold) {
+  switch (test) {
+    case Test::If:
+      return value != 0;
+    case Test::IfNot:
+      return value == 0;
+    case Test::Greater:
+      return value > threshold;
+    case Test::Less:
+      return value < threshold;
+    case Test::Equals:
+      return value == threshold;
+    case Test::NotEqual:
+      return value != threshold;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool Animator::ConditionsHold(const Transition& t, const LayerRun& run, int layer) const {
   if (t.exit_time && run.current.time / ClipLength(layer, run.current.state) < *t.exit_time) return false;
   for (const Condition& c : t.conditions) {
     const auto i = controller_->ParameterOf(c);
-    if (!i) return false;
-    const float v = values_[*i];
-    const bool holds = [&] {
-      switch (c.test) {
-        case Test::If:
-          return v != 0;
-        case Test::IfNot:
-          return v == 0;
-        case Test::Greater:
-          return v > c.threshold;
-        case Test::Less:
-          return v < c.threshold;
-        case Test::Equals:
-          return v == c.threshold;
-        case Test::NotEqual:
-          return v != c.threshold;
-      }
-      return false;
-    }();
-    if (!holds) return false;
+    if (!i || !Holds(c.test, values_[*i], c.threshold)) return false;
   }
   return true;
 }
