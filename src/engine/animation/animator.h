@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/animation/controller.h"
@@ -141,6 +142,7 @@ class Animator final : public Component {
   AnimatorStateInfo Info(int layer, const Playing& playing) const;
   std::optional<int> Parameter(std::string_view name, ParameterType type) const;
   void SamplePlaying(int layer, const Playing& playing, Pose& pose) const;
+  void FindIKHooks();
 
   std::shared_ptr<const AnimatorController> controller_;
   Skeleton skeleton_;
@@ -158,6 +160,13 @@ class Animator final : public Component {
     Bone bone;
   };
   std::vector<Attachment> attachments_;
+  // The body's components as last seen, and those among them with inverse-kinematics callbacks.
+  struct SeenComponent {
+    const Component* component;
+    const std::type_info* type;
+  };
+  std::vector<SeenComponent> ik_components_;
+  std::vector<std::pair<Component*, AnimatorIK*>> ik_hooks_;
   SwingBones swing_;
   float last_dt_ = 0;
   Vec3 last_body_position_{0};

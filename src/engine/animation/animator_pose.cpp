@@ -2,6 +2,7 @@
 // inverse-kinematics pass and handing the result to the renderer and the bone objects.
 
 #include <functional>
+#include <typeinfo>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
@@ -70,16 +71,36 @@ void Animator::Evaluate() {
   last_body_position_ = here;
 }
 
+void Animator::FindIKHooks() {
+  // The same component at the same place, of the same type, is the same
+  // hook or none; only a changed list is searched again.
+  const auto& components = object().components();
+  bool same = components.size() == ik_components_.size();
+  for (size_t i = 0; same && i < components.size(); ++i)
+    same = components[i].get() == ik_components_[i].component &&
+           typeid(*components[i]) == *ik_components_[i].type;
+  if (same) return;
+  ik_components_.clear();
+  ik_hooks_.clear();
+  for (const auto& c : components) {
+    ik_components_.push_back({c.get(), &typeid(*c)});
+    if (auto* hook = dynamic_cast<AnimatorIK*>(c.get())) ik_hooks_.push_back({c.get(), hook});
+  }
+}
+
 void Animator::RunIK() {
   look_at_.weight = 0;
   const auto& layers = controller_->layers();
+  bool found = false;
   for (size_t i = 0; i < layers.size(); ++i) {
     if (!layers[i].ik_pass) continue;
-    for (const auto& c : object().components())
-      if (auto* hook = dynamic_cast<AnimatorIK*>(c.get()); hook && c->enabled())
-        hook->OnAnimatorIK(*this, static_cast<int>(i));
+    if (!found) FindIKHooks();
+    found = true;
+    for (const auto& [component, hook] : ik_hooks_)
+      if (component->enabled()) hook->OnAnimatorIK(*this, static_cast<int>(i));
   }
-  ApplyLookAt(skeleton_, pose_, model_, look_at_, transform().InverseTransformPoint(look_at_.position));
+  if (look_at_.weight > 0)
+    ApplyLookAt(skeleton_, pose_, model_, look_at_, transform().InverseTransformPoint(look_at_.position));
   if (auto* solver = object().GetComponent<FullBodyIK>(); solver && solver->enabled()) solver->Solve(*this);
 }
 
