@@ -28,34 +28,37 @@ void Animator::SamplePlaying(int layer, const Playing& playing, Pose& pose) cons
 }
 
 void Animator::Evaluate() {
-  Pose result;
+  // The base starts from rest; a layer above starts from what is below it,
+  // so the bones it does not animate stay as they are.
+  pose_ = Pose{};
   for (size_t i = 0; i < layers_.size(); ++i) {
     const int layer = static_cast<int>(i);
     const LayerRun& run = layers_[i];
     const Layer& def = controller_->layers()[i];
-    // The base starts from rest; a layer above starts from what is below it,
-    // so the bones it does not animate stay as they are.
-    const Pose start = layer == 0 ? Pose{} : result;
-    Pose mine = start;
-    SamplePlaying(layer, run.current, mine);
-    if (run.next) {
-      Pose to = start;
+    auto sample = [&](Pose& pose) {
+      if (!run.next) {
+        SamplePlaying(layer, run.current, pose);
+        return;
+      }
+      Pose to = pose;
+      SamplePlaying(layer, run.current, pose);
       SamplePlaying(layer, *run.next, to);
-      mine = Blend(mine, to, SmoothStep(TransitionProgress(layer)));
-    }
+      pose = Blend(pose, to, SmoothStep(TransitionProgress(layer)));
+    };
     if (layer == 0) {
-      result = mine;
+      sample(pose_);
       continue;
     }
+    Pose mine = pose_;
+    sample(mine);
     const float w = Clamp01(def.weight);
     if (def.mask.empty()) {
-      result = Blend(result, mine, w);
+      pose_ = Blend(pose_, mine, w);
     } else {
-      for (Bone b : def.mask) result[b] = glm::slerp(result[b], mine[b], w);
+      for (Bone b : def.mask) pose_[b] = glm::slerp(pose_[b], mine[b], w);
     }
   }
-  pose_ = result;
-  model_ = skeleton_.Solve(pose_);
+  skeleton_.SolveBelow(pose_, Bone::Hips, model_);
 
   // The swing follows the body between two poses in a row; after a pause in
   // posing (unseen, or just made) it starts again at rest.
