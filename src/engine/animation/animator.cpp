@@ -150,7 +150,7 @@ bool Holds(Test test, float value, float threshold) {
 
 }  // namespace
 
-bool Animator::ConditionsHold(const Transition& t, const LayerRun& run, int layer) const {
+inline bool Animator::ConditionsHold(const Transition& t, const LayerRun& run, int layer) const {
   if (t.exit_time && run.current.time / ClipLength(layer, run.current.state) < *t.exit_time) return false;
   for (const Condition& c : t.conditions) {
     const auto i = controller_->ParameterOf(c);
