@@ -44,9 +44,11 @@ void SwingBones::Step(const Skeleton& skeleton, float dt, Vec3 velocity, Pose& p
     if (turn.w < kLimitW)
       if (const float angle = glm::degrees(glm::angle(turn)); angle > kMaxDegrees)
         turn = glm::slerp(kIdentity, turn, kMaxDegrees / angle);
-    pose[bone] = LocalFromModel(model, bone, glm::normalize(turn * model.rotation[Index(bone)]));
+    const Quat swung = glm::normalize(turn * model.rotation[Index(bone)]);
+    pose[bone] = LocalFromModel(model, bone, swung);
+    // Nothing hangs from a lock or a panel, so turning it moves no other bone.
+    model.rotation[Index(bone)] = swung;
   }
-  skeleton.SolveBelow(pose, static_cast<Bone>(kFirst), model);
 }
 
 }  // namespace engine
