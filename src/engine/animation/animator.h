@@ -121,11 +121,18 @@ class Animator final : public Component {
     int state = 0;
     double time = 0;  // clip seconds, running on past the length
   };
+  // A state in which no transition held, and the count of parameter
+  // changes then.
+  struct Settled {
+    int state;
+    unsigned long long values;
+  };
   struct LayerRun {
     Playing current;
     std::optional<Playing> next;
     float blend_elapsed = 0;
     float blend_seconds = 0;
+    std::optional<Settled> settled;
   };
 
   void OnCreate() override;
@@ -141,12 +148,14 @@ class Animator final : public Component {
   void AdvanceClock(int layer, Playing& playing, float dt);
   AnimatorStateInfo Info(int layer, const Playing& playing) const;
   std::optional<int> Parameter(std::string_view name, ParameterType type) const;
+  void SetValue(int i, float value);
   void SamplePlaying(int layer, const Playing& playing, Pose& pose) const;
   void FindIKHooks();
 
   std::shared_ptr<const AnimatorController> controller_;
   Skeleton skeleton_;
   std::vector<float> values_;
+  unsigned long long values_changed_ = 0;  // how often a parameter took a new value
   std::vector<LayerRun> layers_;
   float phase_ = 0;  // this body's own start phase, 0..1
   bool visible_ = true;
