@@ -19,7 +19,7 @@ void ExpectNear(Vec3 got, Vec3 want, const std::string& what) {
 
 void ExpectSameTurn(Quat got, Quat want, const std::string& what) {
   if (glm::dot(got, want) < 0) got = -got;  // q and -q are one turn
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], want[i], kTolerance) << what << " part " << i;
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], want[i], kTolerance) << what << " component " << i;
 }
 
 struct SampledBones {
