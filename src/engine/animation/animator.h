@@ -101,8 +101,9 @@ class Animator final : public Component {
   Pose& pose() { return pose_; }
   const ModelPose& model_pose() const { return model_; }
   ModelPose& model_pose() { return model_; }
-  // Model-space bone matrices, one per bone, in the order of the Bone enum.
-  const std::array<Mat4, kBoneCount>& bone_matrices() const { return matrices_; }
+  // Model-space bone matrices of the pose last published, one per bone, in
+  // the order of the Bone enum. Built when first asked for: only drawing does.
+  const std::array<Mat4, kBoneCount>& bone_matrices() const;
   Vec3 BonePosition(Bone b) const;  // world
   Quat BoneRotation(Bone b) const;  // world
   // The descendant object that follows the bone, if the body has one.
@@ -163,7 +164,9 @@ class Animator final : public Component {
   LookAtSettings look_at_;
   Pose pose_;
   ModelPose model_;
-  std::array<Mat4, kBoneCount> matrices_{};
+  ModelPose published_;
+  mutable std::array<Mat4, kBoneCount> matrices_{};
+  mutable bool matrices_due_ = false;  // published_ has moved on since they were built
   struct Attachment {
     Ref<Object> object;
     Bone bone;

@@ -108,7 +108,8 @@ void Animator::RunIK() {
 }
 
 void Animator::Publish() {
-  for (int b = 0; b < kBoneCount; ++b) matrices_[b] = model_.Matrix(static_cast<Bone>(b));
+  published_ = model_;
+  matrices_due_ = true;
   // Listed parents first, so a bone object under another lands where its bone is.
   const Transform& body = transform();
   const Mat4 to_world = body.world_matrix();
@@ -127,6 +128,14 @@ void Animator::Publish() {
     }
   }
   posed_frame_ = game().time().frame;
+}
+
+const std::array<Mat4, kBoneCount>& Animator::bone_matrices() const {
+  if (matrices_due_) {
+    for (int b = 0; b < kBoneCount; ++b) matrices_[b] = published_.Matrix(static_cast<Bone>(b));
+    matrices_due_ = false;
+  }
+  return matrices_;
 }
 
 Vec3 Animator::BonePosition(Bone b) const { return transform().TransformPoint(model_.position[Index(b)]); }

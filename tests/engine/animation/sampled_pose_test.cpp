@@ -214,5 +214,19 @@ TEST_F(PosedBody, AWalkingWavingLookingBodyIsPosedAsWrittenDown) {
   EXPECT_EQ(row, std::size(kPosed));
 }
 
+// The skinning matrices are those of the pose last published, however late
+// they are asked for.
+TEST_F(PosedBody, TheSkinningMatricesAreThoseOfThePoseLastPublished) {
+  Animator& anim = MakeAnimator(SmallController(HumanClips().walk), 1.7f);
+  Run(3);
+  const Vec3 published = anim.model_pose().position[Index(Bone::HandL)];
+  anim.model_pose().position[Index(Bone::HandL)] += Vec3{0, 1, 0};
+  EXPECT_EQ(Vec3(anim.bone_matrices()[Index(Bone::HandL)][3]), published);
+  Run(1);
+  EXPECT_EQ(Vec3(anim.bone_matrices()[Index(Bone::HandL)][3]),
+            anim.model_pose().position[Index(Bone::HandL)]);
+  EXPECT_NE(Vec3(anim.bone_matrices()[Index(Bone::HandL)][3]), published);
+}
+
 }  // namespace
 }  // namespace engine::testing
