@@ -37,20 +37,26 @@ std::optional<int> Animator::Parameter(std::string_view name, ParameterType type
   return i;
 }
 
+void Animator::SetValue(int i, float value) {
+  if (values_[i] == value) return;
+  values_[i] = value;
+  ++values_changed_;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
-  if (auto i = Parameter(name, ParameterType::Float)) values_[*i] = value;
+  if (auto i = Parameter(name, ParameterType::Float)) SetValue(*i, value);
 }
 void Animator::SetInteger(std::string_view name, int value) {
-  if (auto i = Parameter(name, ParameterType::Int)) values_[*i] = static_cast<float>(value);
+  if (auto i = Parameter(name, ParameterType::Int)) SetValue(*i, static_cast<float>(value));
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  if (auto i = Parameter(name, ParameterType::Bool)) values_[*i] = value ? 1.0f : 0.0f;
+  if (auto i = Parameter(name, ParameterType::Bool)) SetValue(*i, value ? 1.0f : 0.0f);
 }
 void Animator::SetTrigger(std::string_view name) {
-  if (auto i = Parameter(name, ParameterType::Trigger)) values_[*i] = 1;
+  if (auto i = Parameter(name, ParameterType::Trigger)) SetValue(*i, 1);
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (auto i = Parameter(name, ParameterType::Trigger)) values_[*i] = 0;
+  if (auto i = Parameter(name, ParameterType::Trigger)) SetValue(*i, 0);
 }
 float Animator::GetFloat(std::string_view name) const {
   auto i = Parameter(name, ParameterType::Float);
@@ -128,59 +134,77 @@ void Animator::SetLookAtWeight(float weight, float body, float head, float eyes,
 
 // ---- the clock
 
-bool Animator::ConditionsHold(const Transition& t, const LayerRun& run, int layer) const {
+namespace {
+
+bool Holds(Test test, float value, float threshold) {
+  switch (test) {
+    case Test::If:
+      return value != 0;
+    case Test::IfNot:
+      return value == 0;
+    case Test::Greater:
+      return value > threshold;
+    case Test::Less:
+      return value < threshold;
+    case Test::Equals:
+      return value == threshold;
+    case Test::NotEqual:
+      return value != threshold;
+  }
+  return false;
+}
+
+}  // namespace
+
+inline bool Animator::ConditionsHold(const Transition& t, const LayerRun& run, int layer) const {
   if (t.exit_time && run.current.time / ClipLength(layer, run.current.state) < *t.exit_time) return false;
   for (const Condition& c : t.conditions) {
     const auto i = controller_->ParameterOf(c);
-    if (!i) return false;
-    const float v = values_[*i];
-    const bool holds = [&] {
-      switch (c.test) {
-        case Test::If:
-          return v != 0;
-        case Test::IfNot:
-          return v == 0;
-        case Test::Greater:
-          return v > c.threshold;
-        case Test::Less:
-          return v < c.threshold;
-        case Test::Equals:
-          return v == c.threshold;
-        case Test::NotEqual:
-          return v != c.threshold;
-      }
-      return false;
-    }();
-    if (!holds) return false;
+    if (!i || !Holds(c.test, values_[*i], c.threshold)) return false;
   }
   return true;
 }
 
 void Animator::TryTransition(int layer) {
   LayerRun& run = layers_[layer];
+  // Conditions read only the parameters: with the same values in the same
+  // state, and no transition waiting on the clock, none holds now either.
+  if (run.settled && run.settled->state == run.current.state && run.settled->values == values_changed_)
+    return;
   const Layer& def = controller_->layers()[layer];
+  bool timed = false;
+  auto holds = [&](const Transition& t) {
+    timed = timed || t.exit_time.has_value();
+    return ConditionsHold(t, run, layer);
+  };
   // Any-state transitions come first: falling or dying beats whatever was going on.
   const Transition* taken = nullptr;
   for (int i : def.any_state_transitions()) {
     const Transition& t = def.transitions()[i];
     if (t.to == run.current.state) continue;
-    if (ConditionsHold(t, run, layer)) {
+    if (holds(t)) {
       taken = &t;
       break;
     }
   }
   if (!taken)
     for (int i : def.transitions_from(run.current.state))
-      if (ConditionsHold(def.transitions()[i], run, layer)) {
+      if (holds(def.transitions()[i])) {
         taken = &def.transitions()[i];
         break;
       }
-  if (!taken) return;
+  if (!taken) {
+    if (timed)
+      run.settled.reset();
+    else
+      run.settled = Settled{run.current.state, values_changed_};
+    return;
+  }
   // A transition uses up the triggers it tested.
   for (const Condition& c : taken->conditions)
     if (auto i = controller_->ParameterOf(c);
         i && controller_->parameters()[*i].type == ParameterType::Trigger)
-      values_[*i] = 0;
+      SetValue(*i, 0);
   if (taken->blend_seconds <= 0) {
     run.current = Enter(layer, taken->to);
     return;

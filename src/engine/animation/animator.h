@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/animation/controller.h"
@@ -100,8 +101,9 @@ class Animator final : public Component {
   Pose& pose() { return pose_; }
   const ModelPose& model_pose() const { return model_; }
   ModelPose& model_pose() { return model_; }
-  // Model-space bone matrices, one per bone, in the order of the Bone enum.
-  const std::array<Mat4, kBoneCount>& bone_matrices() const { return matrices_; }
+  // Model-space bone matrices of the pose last published, one per bone, in
+  // the order of the Bone enum. Built when first asked for: only drawing does.
+  const std::array<Mat4, kBoneCount>& bone_matrices() const;
   Vec3 BonePosition(Bone b) const;  // world
   Quat BoneRotation(Bone b) const;  // world
   // The descendant object that follows the bone, if the body has one.
@@ -120,11 +122,18 @@ class Animator final : public Component {
     int state = 0;
     double time = 0;  // clip seconds, running on past the length
   };
+  // A state in which no transition held, and the count of parameter
+  // changes then.
+  struct Settled {
+    int state;
+    unsigned long long values;
+  };
   struct LayerRun {
     Playing current;
     std::optional<Playing> next;
     float blend_elapsed = 0;
     float blend_seconds = 0;
+    std::optional<Settled> settled;
   };
 
   void OnCreate() override;
@@ -140,11 +149,14 @@ class Animator final : public Component {
   void AdvanceClock(int layer, Playing& playing, float dt);
   AnimatorStateInfo Info(int layer, const Playing& playing) const;
   std::optional<int> Parameter(std::string_view name, ParameterType type) const;
+  void SetValue(int i, float value);
   void SamplePlaying(int layer, const Playing& playing, Pose& pose) const;
+  void FindIKHooks();
 
   std::shared_ptr<const AnimatorController> controller_;
   Skeleton skeleton_;
   std::vector<float> values_;
+  unsigned long long values_changed_ = 0;  // how often a parameter took a new value
   std::vector<LayerRun> layers_;
   float phase_ = 0;  // this body's own start phase, 0..1
   bool visible_ = true;
@@ -152,12 +164,21 @@ class Animator final : public Component {
   LookAtSettings look_at_;
   Pose pose_;
   ModelPose model_;
-  std::array<Mat4, kBoneCount> matrices_{};
+  ModelPose published_;
+  mutable std::array<Mat4, kBoneCount> matrices_{};
+  mutable bool matrices_due_ = false;  // published_ has moved on since they were built
   struct Attachment {
     Ref<Object> object;
     Bone bone;
   };
   std::vector<Attachment> attachments_;
+  // The body's components as last seen, and those among them with inverse-kinematics callbacks.
+  struct SeenComponent {
+    const Component* component;
+    const std::type_info* type;
+  };
+  std::vector<SeenComponent> ik_components_;
+  std::vector<std::pair<Component*, AnimatorIK*>> ik_hooks_;
   SwingBones swing_;
   float last_dt_ = 0;
   Vec3 last_body_position_{0};

@@ -2,6 +2,7 @@
 // inverse-kinematics pass and handing the result to the renderer and the bone objects.
 
 #include <functional>
+#include <typeinfo>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
@@ -27,34 +28,37 @@ void Animator::SamplePlaying(int layer, const Playing& playing, Pose& pose) cons
 }
 
 void Animator::Evaluate() {
-  Pose result;
+  // The base starts from rest; a layer above starts from what is below it,
+  // so the bones it does not animate stay as they are.
+  pose_ = Pose{};
   for (size_t i = 0; i < layers_.size(); ++i) {
     const int layer = static_cast<int>(i);
     const LayerRun& run = layers_[i];
     const Layer& def = controller_->layers()[i];
-    // The base starts from rest; a layer above starts from what is below it,
-    // so the bones it does not animate stay as they are.
-    const Pose start = layer == 0 ? Pose{} : result;
-    Pose mine = start;
-    SamplePlaying(layer, run.current, mine);
-    if (run.next) {
-      Pose to = start;
+    auto sample = [&](Pose& pose) {
+      if (!run.next) {
+        SamplePlaying(layer, run.current, pose);
+        return;
+      }
+      Pose to = pose;
+      SamplePlaying(layer, run.current, pose);
       SamplePlaying(layer, *run.next, to);
-      mine = Blend(mine, to, SmoothStep(TransitionProgress(layer)));
-    }
+      pose = Blend(pose, to, SmoothStep(TransitionProgress(layer)));
+    };
     if (layer == 0) {
-      result = mine;
+      sample(pose_);
       continue;
     }
+    Pose mine = pose_;
+    sample(mine);
     const float w = Clamp01(def.weight);
     if (def.mask.empty()) {
-      result = Blend(result, mine, w);
+      pose_ = Blend(pose_, mine, w);
     } else {
-      for (Bone b : def.mask) result[b] = glm::slerp(result[b], mine[b], w);
+      for (Bone b : def.mask) pose_[b] = glm::slerp(pose_[b], mine[b], w);
     }
   }
-  pose_ = result;
-  model_ = skeleton_.Solve(pose_);
+  skeleton_.SolveBelow(pose_, Bone::Hips, model_);
 
   // The swing follows the body between two poses in a row; after a pause in
   // posing (unseen, or just made) it starts again at rest.
@@ -70,25 +74,68 @@ void Animator::Evaluate() {
   last_body_position_ = here;
 }
 
+void Animator::FindIKHooks() {
+  // The same component at the same place, of the same type, is the same
+  // hook or none; only a changed list is searched again.
+  const auto& components = object().components();
+  bool same = components.size() == ik_components_.size();
+  for (size_t i = 0; same && i < components.size(); ++i)
+    same = components[i].get() == ik_components_[i].component &&
+           typeid(*components[i]) == *ik_components_[i].type;
+  if (same) return;
+  ik_components_.clear();
+  ik_hooks_.clear();
+  for (const auto& c : components) {
+    ik_components_.push_back({c.get(), &typeid(*c)});
+    if (auto* hook = dynamic_cast<AnimatorIK*>(c.get())) ik_hooks_.push_back({c.get(), hook});
+  }
+}
+
 void Animator::RunIK() {
   look_at_.weight = 0;
   const auto& layers = controller_->layers();
+  bool found = false;
   for (size_t i = 0; i < layers.size(); ++i) {
     if (!layers[i].ik_pass) continue;
-    for (const auto& c : object().components())
-      if (auto* hook = dynamic_cast<AnimatorIK*>(c.get()); hook && c->enabled())
-        hook->OnAnimatorIK(*this, static_cast<int>(i));
+    if (!found) FindIKHooks();
+    found = true;
+    for (const auto& [component, hook] : ik_hooks_)
+      if (component->enabled()) hook->OnAnimatorIK(*this, static_cast<int>(i));
   }
-  ApplyLookAt(skeleton_, pose_, model_, look_at_, transform().InverseTransformPoint(look_at_.position));
+  if (look_at_.weight > 0)
+    ApplyLookAt(skeleton_, pose_, model_, look_at_, transform().InverseTransformPoint(look_at_.position));
   if (auto* solver = object().GetComponent<FullBodyIK>(); solver && solver->enabled()) solver->Solve(*this);
 }
 
 void Animator::Publish() {
-  for (int b = 0; b < kBoneCount; ++b) matrices_[b] = model_.Matrix(static_cast<Bone>(b));
+  published_ = model_;
+  matrices_due_ = true;
   // Listed parents first, so a bone object under another lands where its bone is.
-  for (const Attachment& a : attachments_)
-    if (Object* o = a.object.get()) o->transform().SetPose(BonePosition(a.bone), BoneRotation(a.bone));
+  const Transform& body = transform();
+  const Mat4 to_world = body.world_matrix();
+  const Quat turn = body.rotation();
+  for (const Attachment& a : attachments_) {
+    Object* o = a.object.get();
+    if (!o) continue;
+    Transform& t = o->transform();
+    const int b = Index(a.bone);
+    if (t.parent() == &body) {
+      // Right under the body, the bone's model pose is its local pose.
+      t.SetLocalPosition(model_.position[b]);
+      t.SetLocalRotation(model_.rotation[b]);
+    } else {
+      t.SetPose(Vec3(to_world * Vec4(model_.position[b], 1)), glm::normalize(turn * model_.rotation[b]));
+    }
+  }
   posed_frame_ = game().time().frame;
+}
+
+const std::array<Mat4, kBoneCount>& Animator::bone_matrices() const {
+  if (matrices_due_) {
+    for (int b = 0; b < kBoneCount; ++b) matrices_[b] = published_.Matrix(static_cast<Bone>(b));
+    matrices_due_ = false;
+  }
+  return matrices_;
 }
 
 Vec3 Animator::BonePosition(Bone b) const { return transform().TransformPoint(model_.position[Index(b)]); }

@@ -17,8 +17,15 @@ void Clip::Insert(Track& track, float time, Vec3 value) {
     track.insert(it, {time, value});
 }
 
+void Clip::Hold(int bone) {
+  if (tracks_[bone].size() == 1) held_[bone] = FromEuler(tracks_[bone].front().value);
+}
+
 Clip& Clip::Key(float time, std::initializer_list<BoneKey> bones, std::optional<Vec3> hips) {
-  for (const BoneKey& k : bones) Insert(tracks_[Index(k.bone)], time, k.euler);
+  for (const BoneKey& k : bones) {
+    Insert(tracks_[Index(k.bone)], time, k.euler);
+    Hold(Index(k.bone));
+  }
   if (hips) Insert(hips_, time, *hips);
   return *this;
 }
@@ -36,6 +43,7 @@ Clip& Clip::Mirror(Bone bone, Bone mirror, float time_shift) {
     Insert(copy, t, {k.value.x, -k.value.y, -k.value.z});
   }
   tracks_[Index(mirror)] = std::move(copy);
+  Hold(Index(mirror));
   return *this;
 }
 
@@ -59,9 +67,10 @@ Vec3 Clip::SampleTrack(const Track& track, float t) const {
   const bool wrap = loops();
   auto key = [&](int k) -> Key3 {
     if (!wrap) return track[std::clamp(k, 0, n - 1)];
-    const int m = ((k % n) + n) % n;
-    const float cycles = static_cast<float>((k - m) / n);
-    return {track[m].time + cycles * length_, track[m].value};
+    // Neighbours lie at most two keys before the first or after the last.
+    const int cycles = k < 0 ? -1 : k >= n ? 1 : 0;
+    const int m = k - cycles * n;
+    return {track[m].time + static_cast<float>(cycles) * length_, track[m].value};
   };
   Key3 p1 = key(i), p2 = key(i + 1);
   if (t < track.front().time) {  // before the first key
@@ -88,8 +97,13 @@ void Clip::Sample(float seconds, float height, Pose& pose) const {
     t = std::fmod(std::fmod(t, length_) + length_, length_);
   else
     t = std::clamp(t, 0.0f, length_);
-  for (int b = 0; b < kBoneCount; ++b)
-    if (!tracks_[b].empty()) pose.rotation[b] = FromEuler(SampleTrack(tracks_[b], t));
+  for (int b = 0; b < kBoneCount; ++b) {
+    const Track& track = tracks_[b];
+    if (track.size() == 1)
+      pose.rotation[b] = held_[b];
+    else if (!track.empty())
+      pose.rotation[b] = FromEuler(SampleTrack(track, t));
+  }
   if (!hips_.empty()) pose.hips_offset = SampleTrack(hips_, t) * height;
 }
 

@@ -78,6 +78,9 @@ class Clip {
   };
   using Track = std::vector<Key3>;
   static void Insert(Track& track, float time, Vec3 value);
+  // Keeps the turn of a bone whose track has one key, so that it is not
+  // worked out again at every sample.
+  void Hold(int bone);
   Vec3 SampleTrack(const Track& track, float t) const;
 
   std::string name_;
@@ -85,6 +88,7 @@ class Clip {
   Loop loop_;
   float ground_speed_ = 0;
   std::array<Track, kBoneCount> tracks_;
+  std::array<Quat, kBoneCount> held_{};
   Track hips_;
   std::vector<ClipEvent> events_;  // sorted by time
 };

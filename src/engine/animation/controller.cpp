@@ -66,11 +66,10 @@ void AnimatorController::Add(std::string name, ParameterType type, float value) 
   parameters_.push_back({std::move(name), type, value});
 }
 
-std::optional<int> AnimatorController::ParameterOf(const Condition& condition) const {
-  if (condition.parameter_at < 0)
-    if (auto i = FindParameter(condition.parameter)) condition.parameter_at = *i;
-  if (condition.parameter_at < 0) return std::nullopt;
-  return condition.parameter_at;
+std::optional<int> AnimatorController::LookUpParameter(const Condition& condition) const {
+  const auto i = FindParameter(condition.parameter);
+  if (i) condition.parameter_at = *i;
+  return i;
 }
 
 std::optional<int> AnimatorController::FindParameter(std::string_view name) const {

@@ -122,12 +122,16 @@ class AnimatorController {
   const std::vector<ParameterDef>& parameters() const { return parameters_; }
   std::optional<int> FindParameter(std::string_view name) const;
   // The place of the parameter a condition tests, found once.
-  std::optional<int> ParameterOf(const Condition& condition) const;
+  std::optional<int> ParameterOf(const Condition& condition) const {
+    if (condition.parameter_at >= 0) return condition.parameter_at;
+    return LookUpParameter(condition);
+  }
   const std::deque<Layer>& layers() const { return layers_; }
   Layer& layer(int i) { return layers_.at(i); }
 
  private:
   void Add(std::string name, ParameterType type, float value);
+  std::optional<int> LookUpParameter(const Condition& condition) const;
 
   std::vector<ParameterDef> parameters_;
   std::deque<Layer> layers_;  // deque: a Layer& stays valid while more are added

@@ -108,7 +108,11 @@ void Skeleton::SolveBelow(const Pose& pose, Bone from, ModelPose& out) const {
 Mat4 Skeleton::InverseBind(Bone b) const { return glm::translate(Mat4{1}, -rest_position_[Index(b)]); }
 
 Mat4 ModelPose::Matrix(Bone b) const {
-  return glm::translate(Mat4{1}, position[Index(b)]) * glm::mat4_cast(rotation[Index(b)]);
+  // The turn with the place as its last column: what a translation times the
+  // turn comes to, without multiplying out the zeros.
+  Mat4 m = glm::mat4_cast(rotation[Index(b)]);
+  m[3] = Vec4(position[Index(b)], 1);
+  return m;
 }
 
 Quat LocalFromModel(const ModelPose& model, Bone bone, Quat model_rotation) {

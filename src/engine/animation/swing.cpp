@@ -1,10 +1,18 @@
 #include "engine/animation/swing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/ik.h"
 
 namespace engine {
+namespace {
+
+// The w of a turn by the most a bone may swing, a little over so that a turn
+// right at the limit is still measured.
+const float kLimitW = std::cos(glm::radians(SwingBones::kMaxDegrees) / 2) + 1e-6f;
+
+}  // namespace
 
 void SwingBones::Reset() {
   lag_.fill(Vec3{0});
@@ -31,11 +39,16 @@ void SwingBones::Step(const Skeleton& skeleton, float dt, Vec3 velocity, Pose& p
     const Vec3 along = model.rotation[Index(bone)] * Vec3{0, -0.1f * skeleton.height(), 0};
     Vec3 lag = lag_[i] - along * (glm::dot(lag_[i], along) / glm::dot(along, along));
     Quat turn = FromTo(along, along + lag);
-    const float angle = glm::degrees(glm::angle(turn));
-    if (angle > kMaxDegrees) turn = glm::slerp(kIdentity, turn, kMaxDegrees / angle);
-    pose[bone] = LocalFromModel(model, bone, glm::normalize(turn * model.rotation[Index(bone)]));
+    // The shortest turn's w falls as its angle grows, so only a turn near
+    // the limit or past it needs its angle worked out.
+    if (turn.w < kLimitW)
+      if (const float angle = glm::degrees(glm::angle(turn)); angle > kMaxDegrees)
+        turn = glm::slerp(kIdentity, turn, kMaxDegrees / angle);
+    const Quat swung = glm::normalize(turn * model.rotation[Index(bone)]);
+    pose[bone] = LocalFromModel(model, bone, swung);
+    // Nothing hangs from a lock or a panel, so turning it moves no other bone.
+    model.rotation[Index(bone)] = swung;
   }
-  skeleton.SolveBelow(pose, static_cast<Bone>(kFirst), model);
 }
 
 }  // namespace engine

@@ -7,7 +7,15 @@ namespace engine {
 
 Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * kDeg2Rad, Normalized(axis)); }
 
-Quat FromEuler(Vec3 d) { return AngleAxis(d.y, kUp) * AngleAxis(d.x, kRight) * AngleAxis(d.z, kForward); }
+Quat FromEuler(Vec3 d) {
+  // Y * X * Z of the three axis turns, written out: the terms their zeros drop
+  // are left out, which changes no bit of the product.
+  const float hx = d.x * kDeg2Rad * 0.5f, hy = d.y * kDeg2Rad * 0.5f, hz = d.z * kDeg2Rad * 0.5f;
+  const float cx = std::cos(hx), sx = std::sin(hx), cy = std::cos(hy), sy = std::sin(hy);
+  const float cz = std::cos(hz), sz = std::sin(hz);
+  const float w = cy * cx, x = cy * sx, y = sy * cx, z = -(sy * sx);
+  return {w * cz - z * sz, x * cz + y * sz, y * cz - x * sz, w * sz + z * cz};
+}
 
 Vec3 ToEuler(Quat q) {
   // Inverse of Y * X * Z: read pitch from the forward axis, yaw from its ground

@@ -111,6 +111,30 @@ TEST_F(AnimatorStates, PlayAndSpeedDriveTheClock) {
   EXPECT_NEAR(anim.GetCurrentState().normalized_time, 0.75f, 0.01f);
 }
 
+// Nothing changes between these frames but the state, or a value set and put
+// back: the transitions are tried against what holds now all the same.
+TEST_F(AnimatorStates, TransitionsAreTriedAfreshOnAStateJumpedToAndAValuePutBack) {
+  Animator& anim = MakeAnimator();
+  Run(5);
+  EXPECT_TRUE(anim.GetCurrentState().IsName("idle"));
+  anim.Play("sit");  // bSit is not set, so the sitting pose gives way to standing at once
+  Run(1);
+  EXPECT_TRUE(anim.IsInTransition());
+  EXPECT_TRUE(anim.GetNextState()->IsName("idle"));
+  Run(40);
+  EXPECT_FALSE(anim.IsInTransition());
+
+  anim.SetBool("bSit", true);
+  anim.SetBool("bSit", false);
+  Run(3);
+  EXPECT_TRUE(anim.GetCurrentState().IsName("idle"));
+  anim.SetTrigger("jump");
+  anim.SetFloat("speed", 0.2f);
+  anim.SetFloat("speed", 0);
+  Run(1);
+  EXPECT_TRUE(anim.GetCurrentState().IsName("jump"));
+}
+
 TEST_F(AnimatorStates, AMissingParameterIsLoggedAndReadsAsUnset) {
   Animator& anim = MakeAnimator();
   ClearRecentLogLines();

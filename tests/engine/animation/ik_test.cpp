@@ -121,5 +121,18 @@ TEST_F(BodyFixture, LookAtTurnsTheHeadTowardAPointWithinItsClamp) {
   EXPECT_LT(Angle(anim.BoneRotation(Bone::Head) * kForward, rest_forward), 0.5f);
 }
 
+TEST_F(BodyFixture, ALookAddedOrDestroyedAfterThePosingBeganIsHeardOrNotFromTheNextPose) {
+  Animator& anim = MakeAnimator(StandingStill());
+  Run(2);
+  const Vec3 rest_forward = anim.BoneRotation(Bone::Head) * kForward;
+  auto& gaze = body.AddComponent<Gaze>();
+  gaze.point = anim.BonePosition(Bone::Head) + Vec3{2, 0, 1};
+  Run(1);
+  EXPECT_GT(Angle(anim.BoneRotation(Bone::Head) * kForward, rest_forward), 30);
+  game.Destroy(gaze);
+  Run(2);
+  EXPECT_LT(Angle(anim.BoneRotation(Bone::Head) * kForward, rest_forward), 0.5f);
+}
+
 }  // namespace
 }  // namespace engine::testing

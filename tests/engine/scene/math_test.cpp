@@ -17,6 +17,16 @@ TEST(Math, AxesAreLeftHandedWithYUpAndZForward) {
   ExpectNear(Cross(kUp, kForward), kRight);
 }
 
+// Euler degrees turn about Z first, then X, then Y.
+TEST(Math, EulerAnglesAreTheTurnsAboutZThenXThenY) {
+  for (Vec3 e : {Vec3{0, 0, 0}, Vec3{10, 20, 30}, Vec3{-25, 0, 0}, Vec3{0, -90, 0}, Vec3{0, 0, 179},
+                 Vec3{350, 180, 5}, Vec3{-47.5f, 123.25f, -8}, Vec3{720, -360, 1e-3f}}) {
+    const Quat want = AngleAxis(e.y, kUp) * AngleAxis(e.x, kRight) * AngleAxis(e.z, kForward);
+    const Quat got = FromEuler(e);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(got[i], want[i]) << e.x << " " << e.y << " " << e.z;
+  }
+}
+
 TEST(Math, EulerRoundTripsAndAZeroLookKeepsTheRotation) {
   for (Vec3 e : {Vec3{10, 20, 30}, Vec3{350, 180, 5}, Vec3{0, 270, 0}}) {
     const Quat q = FromEuler(e);
