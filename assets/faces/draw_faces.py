@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the faces: 14 per gender, each with its blink. The face is a picture
+"""Draws the faces: 14 per gender, each with its blink and its dead look, the
+eyes crossed out. The face is a picture
 on the front of a smooth head; the skin around the features fills the whole
 sheet, so the picture's edge never shows on the head."""
 import pathlib
@@ -20,9 +21,12 @@ LOOKS = [("round", "soft", "smile", True, False), ("almond", "flat", "small", Fa
          ("round", "angry", "grin", False, False), ("wink", "soft", "cat", True, False)]
 
 
-def eye(cx, shape, iris, lashes, closed, mirror):
+def eye(cx, shape, iris, lashes, state, mirror):
     s = -1 if mirror else 1
-    if closed or (shape == "wink" and mirror):
+    if state == "dead":
+        return "".join(f'<path d="M{cx-14},{132+d*14} L{cx+14},{132-d*14}" stroke="{INK}" stroke-width="6" '
+                       f'stroke-linecap="round"/>' for d in (-1, 1))
+    if state == "blink" or (shape == "wink" and mirror):
         return (f'<path d="M{cx-16},{130} Q{cx},{142} {cx+16},{130}" fill="none" stroke="{INK}" '
                 f'stroke-width="5" stroke-linecap="round"/>')
     if shape == "happy":
@@ -66,7 +70,7 @@ def mouth(kind):
     }[kind]
 
 
-def face(number, female, closed):
+def face(number, female, state):
     shape, brow_kind, mouth_kind, blush, freckles = LOOKS[number]
     iris = IRIS[number]
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">',
@@ -74,7 +78,7 @@ def face(number, female, closed):
            # Drawn small and enlarged about the middle, so the features fill the face.
            '<g transform="translate(128 140) scale(1.35) translate(-128 -140)">']
     for cx, mirror in ((96, False), (160, True)):
-        out.append(eye(cx, shape, iris, female, closed, mirror))
+        out.append(eye(cx, shape, iris, female, state, mirror))
         out.append(brow(cx, brow_kind, mirror))
     if blush:
         out += [f'<ellipse cx="{x}" cy="160" rx="13" ry="6" fill="{BLUSH}" opacity="0.8"/>' for x in (80, 176)]
@@ -91,6 +95,6 @@ def face(number, female, closed):
 here = pathlib.Path(__file__).parent
 for gender in ("female", "male"):
     for n in range(14):
-        for closed in (False, True):
-            name = f"{gender}_{n:02d}{'_blink' if closed else ''}.svg"
-            (here / name).write_text(face(n, gender == "female", closed))
+        for state in ("open", "blink", "dead"):
+            name = f"{gender}_{n:02d}{'' if state == 'open' else '_' + state}.svg"
+            (here / name).write_text(face(n, gender == "female", state))

@@ -66,13 +66,21 @@ void NpcFaceTexChange::SetFace(int no) {
   if (!mesh) mesh = object().GetComponent<engine::render::MeshRenderer>();
   if (!mesh || TexList.empty()) return;
   if (no < 0 || no >= static_cast<int>(TexList.size())) no = 0;
+  face_ = no;
+  const auto& shown = dead_ && no < static_cast<int>(DeadList.size()) ? DeadList[no] : TexList[no];
   if (matno < static_cast<int>(mesh->materials.size()) && mesh->materials[matno])
-    mesh->materials[matno]->SetTexture("texture", TexList[no]);
+    mesh->materials[matno]->SetTexture("texture", shown);
   if (auto* blink = object().GetComponent<Swap_Tex>()) {
     blink->Face1 = TexList[no];
     blink->Face2 = no < static_cast<int>(BlinkList.size()) ? BlinkList[no] : TexList[no];
   }
   SetOutLine(EditCanvas::bOutline);
+}
+
+void NpcFaceTexChange::Die() {
+  dead_ = true;
+  if (auto* blink = object().GetComponent<Swap_Tex>()) game().Destroy(*blink);
+  SetFace(face_);
 }
 
 void NpcFaceTexChange::SetOutLine(bool bline) {

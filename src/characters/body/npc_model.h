@@ -54,13 +54,19 @@ class NpcFaceTexChange final : public engine::Component {
  public:
   std::vector<std::shared_ptr<engine::render::Texture>> TexList;
   std::vector<std::shared_ptr<engine::render::Texture>> BlinkList;
+  std::vector<std::shared_ptr<engine::render::Texture>> DeadList;  // the eyes crossed out
   int matno = 0;
   engine::Ref<engine::render::MeshRenderer> mesh;
 
   // A face number outside the list shows face 0.
   void SetFace(int no);
   void SetOutLine(bool bline);
+  // From now on the face, whichever number it is given, has its eyes crossed out and no blink.
+  void Die();
 
  private:
   void OnCreate() override;
+
+  int face_ = 0;
+  bool dead_ = false;
 };

@@ -116,8 +116,8 @@ Object& Figure(Object& body, const Costume& c, const Build& b, const std::string
   Show(face, Cached(Key("head", b, 0), kHead, [&](const Detail& d) { return HeadMesh(b, d); }),
        face_material);
   auto& blink = face.AddComponent<Swap_Tex>();
-  blink.Face1 = Faces(male_face, false).front();
-  blink.Face2 = Faces(male_face, true).front();
+  blink.Face1 = Faces(male_face, Eyes::Open).front();
+  blink.Face2 = Faces(male_face, Eyes::Shut).front();
   face_material->SetTexture("texture", blink.Face1);
   return face;
 }
@@ -136,8 +136,9 @@ Template PlayerBody(bool male, int number) {
             const Build b = BuildOf(c, male);
             Object& face = Figure(body, c, b, Key("player", b, number), male);
             auto& change = face.AddComponent<FaceTextureChange>();
-            change.TexList = Faces(male, false);
-            change.BlinkList = Faces(male, true);
+            change.TexList = Faces(male, Eyes::Open);
+            change.BlinkList = Faces(male, Eyes::Shut);
+            change.DeadList = Faces(male, Eyes::Crossed);
             change.gender = male ? 1 : 0;
             DressHead(body.AddComponent<PlayerBoneHead>(), male, b.height);
           }};
@@ -156,8 +157,9 @@ Template OtherBody(const char* kind, const Costume& c, bool male, int number, Ho
                                   : holder == Holder::Teacher ? npc_animator::TeacherController()
                                                               : PlayerAnimatorController());
             auto& change = face.AddComponent<NpcFaceTexChange>();
-            change.TexList = Faces(b.male, false);
-            change.BlinkList = Faces(b.male, true);
+            change.TexList = Faces(b.male, Eyes::Open);
+            change.BlinkList = Faces(b.male, Eyes::Shut);
+            change.DeadList = Faces(b.male, Eyes::Crossed);
             Object* head = body.FindDeep("Head", true);
             auto& parts = head->AddComponent<NpcPartsScript>();
             parts.ScriptObj = HeadParts(b.male, b.height);
@@ -298,13 +300,14 @@ std::vector<Template> Accessories(float height) {
   return out;
 }
 
-std::vector<std::shared_ptr<Texture>> Faces(bool male, bool shut) {
-  static std::map<int, std::vector<std::shared_ptr<Texture>>> loaded;
-  auto& faces = loaded[(male ? 2 : 0) + (shut ? 1 : 0)];
+std::vector<std::shared_ptr<Texture>> Faces(bool male, Eyes eyes) {
+  static std::map<std::pair<bool, Eyes>, std::vector<std::shared_ptr<Texture>>> loaded;
+  auto& faces = loaded[{male, eyes}];
+  const char* suffix = eyes == Eyes::Shut ? "_blink" : eyes == Eyes::Crossed ? "_dead" : "";
   if (faces.empty())
     for (int n = 0; n < kFaceCount; ++n) {
       char name[32];
-      std::snprintf(name, sizeof name, "%s_%02d%s", male ? "male" : "female", n, shut ? "_blink" : "");
+      std::snprintf(name, sizeof name, "%s_%02d%s", male ? "male" : "female", n, suffix);
       faces.push_back(LoadFace(name));
     }
   return faces;

@@ -43,8 +43,10 @@ engine::Template HeadParts(bool male, float height);
 std::vector<engine::Template> Hair(bool male, bool swinging, float height);
 std::vector<std::shared_ptr<engine::render::Material>> HairColourMaterials();
 std::vector<engine::Template> Accessories(float height);
-// Face pictures by face number; with `shut`, the same faces blinking.
-std::vector<std::shared_ptr<engine::render::Texture>> Faces(bool male, bool shut);
+// Face pictures by face number: the eyes open, shut for the blink, or crossed
+// out on a dead body.
+enum class Eyes { Open, Shut, Crossed };
+std::vector<std::shared_ptr<engine::render::Texture>> Faces(bool male, Eyes eyes);
 
 // The people's material: two-tone toon with an "_Outline" width.
 std::shared_ptr<engine::render::Material> FigureMaterial();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/body/swap_tex.h"
+#include "characters/body/npc_model.h"
 #include "characters/corpses/doll_obj.h"
 #include "content/wardrobe/wardrobe.h"
 #include "content/world/town/town.h"
@@ -18,6 +18,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
+#include "player/body/face_texture_change.h"
 #include "player/body/player_model.h"
 #include "player/death/ragdoll.h"
 #include "player/reach/reach_tags.h"
@@ -63,15 +64,17 @@ const std::vector<engine::Template>& StudentBodies(bool male) {
   return male ? *male_bodies : *bodies;
 }
 
-// The body's clips stop: from now on its pose is the bones'. Nor does a dead
-// face blink: its blink would also draw on the town's dice ten times a second
-// for as long as the body lay there, turning every choice the people make.
+// The body's clips stop: from now on its pose is the bones'. Its face has the
+// eyes crossed out and no blink: a blink would also draw on the town's dice ten
+// times a second for as long as the body lay there, turning every choice the
+// people make.
 void Drive(engine::Ragdoll& doll, engine::Object& body) {
   if (auto* animator = body.GetComponentInChildren<engine::Animator>(true)) {
     animator->SetEnabled(false);
     doll.animator = animator;
   }
-  for (Swap_Tex* blink : body.GetComponentsInChildren<Swap_Tex>(true)) body.game().Destroy(*blink);
+  for (auto* face : body.GetComponentsInChildren<NpcFaceTexChange>(true)) face->Die();
+  for (auto* face : body.GetComponentsInChildren<FaceTextureChange>(true)) face->Die();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "screens/edit_canvas.h"
 
@@ -32,14 +33,21 @@ void FaceTextureChange::SetFace(int face) {
   if (!mesh || TexList.empty()) return;
   if (face < 0 || face >= static_cast<int>(TexList.size())) face = 0;
   face_ = face;
+  const auto& shown = dead_ && face < static_cast<int>(DeadList.size()) ? DeadList[face] : TexList[face];
   if (matno < static_cast<int>(mesh->materials.size()) && mesh->materials[matno])
-    mesh->materials[matno]->SetTexture("texture", TexList[face]);
+    mesh->materials[matno]->SetTexture("texture", shown);
   // The blink shuts this face's eyes, not another's.
   if (auto* blink = object().GetComponent<Swap_Tex>()) {
     blink->Face1 = TexList[face];
     blink->Face2 = face < static_cast<int>(BlinkList.size()) ? BlinkList[face] : TexList[face];
   }
   SetOutLine(EditCanvas::bOutline);
+}
+
+void FaceTextureChange::Die() {
+  dead_ = true;
+  if (auto* blink = object().GetComponent<Swap_Tex>()) game().Destroy(*blink);
+  SetFace(face_);
 }
 
 void FaceTextureChange::SetOutLine(bool shown) {

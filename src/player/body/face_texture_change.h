@@ -29,6 +29,8 @@ class FaceTextureChange final : public engine::Component {
   std::vector<std::shared_ptr<engine::render::Texture>> TexList;
   // The same faces with their eyes shut, for the blink; may be empty.
   std::vector<std::shared_ptr<engine::render::Texture>> BlinkList;
+  // The same faces with the eyes crossed out, once the body is dead; may be empty.
+  std::vector<std::shared_ptr<engine::render::Texture>> DeadList;
   int matno = 0;
   int gender = 0;  // 0 female, 1 male: whose face number the body shows at start
   engine::Ref<engine::render::MeshRenderer> mesh;
@@ -37,10 +39,13 @@ class FaceTextureChange final : public engine::Component {
   void SetFace(int face);
   void SetOutLine(bool shown);
   int face() const { return face_; }
+  // From now on the face, whichever number it is given, has its eyes crossed out and no blink.
+  void Die();
 
  private:
   void OnCreate() override;
   void OnStart() override;
 
   int face_ = 0;
+  bool dead_ = false;
 };

@@ -71,14 +71,14 @@ TEST(Wardrobe, EveryListNumberBuildsAndLooksUnlikeItsNeighbours) {
       {"faces, female", 14,
        [](int n) {
          return std::hash<std::string_view>()(
-             std::string_view(reinterpret_cast<const char*>(Faces(false, false)[n]->pixels().data()),
-                              Faces(false, false)[n]->pixels().size()));
+             std::string_view(reinterpret_cast<const char*>(Faces(false, Eyes::Open)[n]->pixels().data()),
+                              Faces(false, Eyes::Open)[n]->pixels().size()));
        }},
       {"faces, male", 14,
        [](int n) {
          return std::hash<std::string_view>()(
-             std::string_view(reinterpret_cast<const char*>(Faces(true, false)[n]->pixels().data()),
-                              Faces(true, false)[n]->pixels().size()));
+             std::string_view(reinterpret_cast<const char*>(Faces(true, Eyes::Open)[n]->pixels().data()),
+                              Faces(true, Eyes::Open)[n]->pixels().size()));
        }},
       {"accessories", kAccessoryCount,
        [](int n) { return Signature(*AccessoryMesh(n, Build{}, kNearDetail)); }},
@@ -95,7 +95,7 @@ TEST(Wardrobe, EveryListNumberBuildsAndLooksUnlikeItsNeighbours) {
   }
   EXPECT_EQ(AccessoryMesh(8, Build{}, kNearDetail)->triangle_count(), 0u);
   // The face pictures were baked: a plain stand-in would be one pixel.
-  EXPECT_GT(Faces(false, true)[3]->width(), 1);
+  EXPECT_GT(Faces(false, Eyes::Shut)[3]->width(), 1);
 }
 
 // Every triangle a person draws at one level, its ink line counted again.

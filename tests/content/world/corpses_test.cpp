@@ -6,16 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/body/npc_model.h"
 #include "characters/body/swap_tex.h"
 #include "characters/corpses/doll_obj.h"
+#include "content/wardrobe/wardrobe.h"
+#include "core/save/save_data.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinning.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game.h"
+#include "player/body/player_model.h"
 
 namespace {
 
@@ -89,6 +95,48 @@ TEST(CorpseTemplate, LyingThereDrawsNothingFromTheDice) {
   engine::Random untouched = game.random();
   for (int i = 0; i < 100; ++i) game.Frame(0.02f);
   EXPECT_EQ(game.random().Next(), untouched.Next());
+}
+
+// The picture on the face of the body under `root`.
+std::shared_ptr<engine::render::Texture> ShownFace(engine::Object& root) {
+  engine::Object* face = root.FindDeep("Face", true);
+  auto* renderer = face ? face->GetComponent<engine::render::MeshRenderer>() : nullptr;
+  if (!renderer || renderer->materials.empty()) return nullptr;
+  return renderer->materials[0]->GetTexture("texture");
+}
+
+// A dead face has its own face's eyes crossed out for good, whenever its face
+// number is given; a living face only ever shows its eyes open or blinking.
+TEST(CorpseTemplate, ADeadFaceHasItsEyesCrossedOut) {
+  using wardrobe::Eyes;
+  using wardrobe::Faces;
+  constexpr int kFace = 5;
+  engine::Game game;
+  game.AddSystem(std::make_unique<engine::PhysicsWorld>());
+  game.AddSystem(std::make_unique<engine::AnimationSystem>());
+
+  engine::Object& living = game.Instantiate(wardrobe::StudentBodies(false)[1], {4, 0, 0}, engine::kIdentity);
+  living.GetComponentInChildren<NpcFaceTexChange>()->SetFace(kFace);
+  living.GetComponentInChildren<Swap_Tex>()->eStab = 50;  // blinks often, to be seen to
+  engine::Object& corpse =
+      game.Instantiate(content::Corpse(false, 1), {0, 0.3f, 0}, engine::FromEuler(-90, 0, 0));
+  corpse.GetComponent<DollObj>()->SetDollNo(108, 0, 8, 21, 4, 2, kFace);
+  PlayerModel::SetStock(wardrobe::PlayerBodies(false), wardrobe::PlayerBodies(true));
+  SaveData::GenderNo = 1;
+  SaveData::FaceNo_Male = kFace;
+  engine::Object& fallen = game.Instantiate(content::PlayerRagdoll(), {-4, 0.3f, 0}, engine::kIdentity);
+
+  bool blinked = false;
+  for (int i = 0; i < 300; ++i) {
+    game.Frame(0.02f);
+    const auto alive = ShownFace(living);
+    ASSERT_TRUE(alive == Faces(false, Eyes::Open)[kFace] || alive == Faces(false, Eyes::Shut)[kFace]);
+    blinked |= alive == Faces(false, Eyes::Shut)[kFace];
+    ASSERT_EQ(ShownFace(corpse), Faces(false, Eyes::Crossed)[kFace]) << "frame " << i;
+    ASSERT_EQ(ShownFace(fallen), Faces(true, Eyes::Crossed)[kFace]) << "frame " << i;
+  }
+  EXPECT_TRUE(blinked) << "the living face still blinks";
+  EXPECT_NE(Faces(false, Eyes::Crossed)[kFace]->pixels(), Faces(false, Eyes::Open)[kFace]->pixels());
 }
 
 }  // namespace
