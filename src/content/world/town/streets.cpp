@@ -2,6 +2,7 @@
 // road ends, the shops and the player's home north of the gate, the houses
 // where everyone lives, the two hills, and where the town's corpses lie.
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -26,6 +27,14 @@ using engine::render::At;
 namespace {
 
 constexpr float kMapLeft = -175, kMapRight = 75, kMapBack = -205, kMapFront = 130;
+// How far the far hills' skirts keep from the walkable map.
+constexpr float kSkirtClearance = 2;
+
+// How far a point lies outside the walkable map, across the ground; 0 inside it.
+float OutsideMap(Vec3 p) {
+  return std::hypot(std::max({kMapLeft - p.x, 0.0f, p.x - kMapRight}),
+                    std::max({kMapBack - p.z, 0.0f, p.z - kMapFront}));
+}
 constexpr float kRoadWidth = 14;
 constexpr float kStreetZ = 42;  // the street north of the gate
 constexpr float kSouthRoadZ = -140;
@@ -57,13 +66,16 @@ void Ground(Site& site) {
              Layers::kTerrain);
   site.Block({kMapRight, kGround, kMapBack}, {kMapRight + 6, kGround + bank, kMapFront}, colour::kHill,
              Layers::kTerrain);
-  // Far hills close the horizon.
+  // Far hills close the horizon. Each stands on a ring round the town, pushed
+  // out along it until its skirt clears all the ground there is to walk on.
   auto& far = site.Mesh(Layers::kFarScenery);
   for (int i = 0; i < 14; ++i) {
     const float a = static_cast<float>(i) / 14 * 6.2831853f;
-    const Vec3 at{-50 + std::cos(a) * 260, 0, -35 + std::sin(a) * 240};
-    far.Colour(i % 2 ? colour::kFarHill : colour::kHill)
-        .Sphere(70 + 12 * static_cast<float>(i % 3), 5, 10, At(at, {}, {1, 0.45f, 1}));
+    const Vec3 out{std::cos(a) * 260, 0, std::sin(a) * 240};
+    const float radius = 70 + 12 * static_cast<float>(i % 3);
+    Vec3 at = Vec3{-50, 0, -35} + out;
+    while (OutsideMap(at) < radius + kSkirtClearance) at += out * 0.01f;
+    far.Colour(i % 2 ? colour::kFarHill : colour::kHill).Sphere(radius, 5, 10, At(at, {}, {1, 0.45f, 1}));
   }
 }
 
