@@ -87,7 +87,7 @@ void Animator::FindIKHooks() {
   ik_hooks_.clear();
   for (const auto& c : components) {
     ik_components_.push_back({c.get(), &typeid(*c)});
-    if (auto* hook = dynamic_cast<AnimatorIK*>(c.get())) ik_hooks_.push_back({c.get(), hook});
+    if (auto* hook = dynamic_cast<AnimatorIK*>(c.get())) ik_hooks_.emplace_back(c.get(), hook);
   }
 }
 
