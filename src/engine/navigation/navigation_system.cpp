@@ -173,9 +173,11 @@ void NavigationSystem::SteerParameters(NavMeshAgent& agent) {
   params.obstacleAvoidanceType = 0;
   params.separationWeight = kSeparationWeight;
   agent.crowd_speed_ = agent.speed;
-  if (agent.crowd_index_ >= 0)
+  if (agent.crowd_index_ >= 0) {
     crowd_->crowd->updateAgentParameters(agent.crowd_index_, &params);
-  else
+    // The walls it steers round are gathered within that range: afresh.
+    crowd_->crowd->getEditableAgent(agent.crowd_index_)->boundary.reset();
+  } else
     agent.crowd_index_ = crowd_->crowd->addAgent(nav::Ptr(agent.transform().position()), &params);
 }
 
