@@ -174,9 +174,11 @@ void NavigationSystem::SteerParameters(NavMeshAgent& agent) {
   params.separationWeight = kSeparationWeight;
   agent.crowd_speed_ = agent.speed;
   if (agent.crowd_index_ >= 0) {
+    dtCrowdAgent* ag = crowd_->crowd->getEditableAgent(agent.crowd_index_);
+    // The walls it steers round are gathered within the range: afresh when it
+    // starts or stops avoiding, or it would keep the set of the other range.
+    if (ag->params.updateFlags != params.updateFlags) ag->boundary.reset();
     crowd_->crowd->updateAgentParameters(agent.crowd_index_, &params);
-    // The walls it steers round are gathered within that range: afresh.
-    crowd_->crowd->getEditableAgent(agent.crowd_index_)->boundary.reset();
   } else
     agent.crowd_index_ = crowd_->crowd->addAgent(nav::Ptr(agent.transform().position()), &params);
 }
