@@ -147,7 +147,7 @@ void AIEngine::Follow(float dt) {
 
 void AIEngine::Chase(float dt) {
   if (!HeadForPlayer()) return;
-  if (distance > AttackDistance) {
+  if (distance > AttackDistance || strike_blocked_) {
     Drive(kRunSpeed);
     count = 0;
     return;

@@ -59,6 +59,10 @@ class AIEngine final : public engine::Component {
   // The first strike after reaching the player needs only the wind-up.
   void SetAttackDistance(float a, float t, float d);
   float GetTargetDistance() const { return distance; }
+  // A chaser whose strike would be stopped short from where it stands (a shot
+  // into a tree trunk) keeps closing in, though the player is in reach.
+  void SetStrikeBlocked(bool blocked) { strike_blocked_ = blocked; }
+  bool IsStrikeBlocked() const { return strike_blocked_; }
   // True once per journey, on the first ask after arrival.
   bool GoalTrigger();
 
@@ -81,4 +85,5 @@ class AIEngine final : public engine::Component {
   float no_headway_ = 0;
   float standing_aside_ = 0;
   bool agent_avoiding_ = true;  // as the agent was last frame
+  bool strike_blocked_ = false;
 };

@@ -7,6 +7,8 @@
 #include "core/registry/variable_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/game.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -89,6 +91,7 @@ void KeisatsuAI::OnFrame(float dt) {
   if (player && head && !LockPlayerFlag && Threatening(*player) && ai.IsLockPlayer(*head, kThreatEye))
     LockOn(kSightWindUp, kSightPause);  // the state stays as it was
   if (!LockPlayerFlag) {
+    aiEngine->SetStrikeBlocked(false);
     if (PoliceMgr::IsDiscovery())
       State_GoSchool();
     else
@@ -99,6 +102,23 @@ void KeisatsuAI::OnFrame(float dt) {
     state = static_cast<int>(State::Normal);
     LockPlayerFlag = false;
   }
+  aiEngine->SetStrikeBlocked(LockPlayerFlag && player && ShotBlocked(*player));
+}
+
+bool KeisatsuAI::ShotBlocked(const TPSPlayer& player) const {
+  auto* physics = game().Get<engine::PhysicsWorld>();
+  const engine::Transform* head = GetTransHead();
+  if (!physics || !head) return false;
+  const engine::Vec3 from = head->position();
+  const engine::Vec3 to = player.GetHeadPosition() - from;
+  const float length = engine::Length(to);
+  if (!(length > kShotClearance)) return false;
+  using engine::Layers;
+  const auto world = engine::LayerMask::Of(Layers::kTerrain) | engine::LayerMask::Of(Layers::kInnerWalls) |
+                     engine::LayerMask::Of(Layers::kScreens) | engine::LayerMask::Of(Layers::kFurniture) |
+                     engine::LayerMask::Of(Layers::kOutdoorFixtures);
+  return physics->SphereCast(from, kShotClearance, to / length, length, world, engine::QueryTriggers::Ignore)
+      .has_value();
 }
 
 void KeisatsuAI::LockOn(float wind_up, float pause) {

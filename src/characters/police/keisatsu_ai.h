@@ -19,6 +19,7 @@ class Object;
 class Transform;
 }  // namespace engine
 class AIEngine;
+class TPSPlayer;
 
 class KeisatsuAI final : public engine::Component {
  public:
@@ -32,6 +33,7 @@ class KeisatsuAI final : public engine::Component {
   static constexpr float kShotReach = 10;
   static constexpr float kMuzzleAhead = 0.2f;
   static constexpr float kMarkerAboveHead = 0.5f;
+  static constexpr float kShotClearance = 0.2f;  // the shot's own breadth and the muzzle beside the eye
 
   engine::Template DropWepon;
   engine::Ref<engine::Object> GunTrans;
@@ -85,6 +87,8 @@ class KeisatsuAI final : public engine::Component {
   // The node machine, the animator and the agent on the officer's object.
   void Bind();
   void LockOn(float wind_up, float pause);
+  // Whether a shot from here would meet a wall or a fixture before the player.
+  bool ShotBlocked(const TPSPlayer& player) const;
   bool Walk(StateTypeKeisatsu s, engine::Object* target);
   bool counted_ = false;
 };

@@ -164,15 +164,22 @@ void NavigationSystem::SteerParameters(NavMeshAgent& agent) {
   params.height = agent.height;
   params.maxAcceleration = agent.acceleration;
   params.maxSpeed = agent.speed;
-  params.collisionQueryRange = agent.radius * (agent.stuck_ ? 1 : kQueryRangeRadii);
+  // A stuck agent sees no one, so nobody stops it either: met head on in a
+  // way that holds one, two who still pushed each other apart would stand
+  // face to face in it for good.
+  params.collisionQueryRange = agent.stuck_ ? 0 : agent.radius * kQueryRangeRadii;
   params.pathOptimizationRange = agent.radius * kOptimiseRangeRadii;
   params.updateFlags = agent.stuck_ ? kSteering : kSteering | kAvoiding;
   params.obstacleAvoidanceType = 0;
   params.separationWeight = kSeparationWeight;
   agent.crowd_speed_ = agent.speed;
-  if (agent.crowd_index_ >= 0)
+  if (agent.crowd_index_ >= 0) {
+    dtCrowdAgent* ag = crowd_->crowd->getEditableAgent(agent.crowd_index_);
+    // The walls it steers round are gathered within the range: afresh when it
+    // starts or stops avoiding, or it would keep the set of the other range.
+    if (ag->params.updateFlags != params.updateFlags) ag->boundary.reset();
     crowd_->crowd->updateAgentParameters(agent.crowd_index_, &params);
-  else
+  } else
     agent.crowd_index_ = crowd_->crowd->addAgent(nav::Ptr(agent.transform().position()), &params);
 }
 
@@ -227,6 +234,20 @@ void NavigationSystem::Animate(Game&, float dt) {
     if (ref->crowd_index_ >= 0) AfterStep(*ref, dt);
 }
 
+bool NavigationSystem::SomeoneAhead(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* ag = crowd_->crowd->getAgent(agent.crowd_index_);
+  const Vec2 way{ag->dvel[0], ag->dvel[2]};
+  for (const auto& ref : agents_) {
+    if (!ref || ref.get() == &agent || ref->crowd_index_ < 0) continue;
+    const float* other = crowd_->crowd->getAgent(ref->crowd_index_)->npos;
+    const Vec2 apart{other[0] - ag->npos[0], other[2] - ag->npos[2]};
+    if (std::abs(other[1] - ag->npos[1]) < agent.height && glm::length(apart) < kClearDistance &&
+        glm::dot(apart, way) > 0)
+      return true;
+  }
+  return false;
+}
+
 void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
   const dtCrowdAgent* ag = crowd_->crowd->getAgent(agent.crowd_index_);
   const Vec3 position = FromArray(ag->npos);
@@ -258,7 +279,10 @@ void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
   } else {
     agent.no_headway_seconds_ += dt;
   }
-  if (agent.stuck_ && Distance(position, agent.stuck_at_) > kClearDistance) {
+  // Clear once past whoever it met; or, among others who walk its way, after
+  // a few metres, so that it does not go on through all of them.
+  const float walked = Distance(position, agent.stuck_at_);
+  if (agent.stuck_ && walked > kClearDistance && (walked > kClearDistance * 3 || !SomeoneAhead(agent))) {
     agent.stuck_ = false;
     SteerParameters(agent);
   } else if (!agent.stuck_ && agent.no_headway_seconds_ >= kStuckSeconds) {

@@ -25,8 +25,9 @@ class NavigationSystem final : public System {
   // Seconds without headway after which an agent stops avoiding others.
   static constexpr float kStuckSeconds = 2;
   static constexpr float kHeadwayDistance = 0.25f;  // metres that count as headway
-  // How far from where it stuck an agent walks before it avoids others again:
-  // past whoever it met head on in a way that holds one, and a little beyond.
+  // How far from where it stuck an agent walks before it avoids others again,
+  // and how far ahead of it the way must then be clear: it goes on until it is
+  // past whoever it met head on, or both would stop face to face once more.
   static constexpr float kClearDistance = 1.5f;
   static constexpr float kArriveDistance = 0.15f;  // metres from the path's end
 
@@ -64,6 +65,8 @@ class NavigationSystem final : public System {
   void HandCorridor(NavMeshAgent& agent);
   void SteerParameters(NavMeshAgent& agent);
   void AfterStep(NavMeshAgent& agent, float dt);
+  // Another agent in the crowd stands close in the way this one wants to go.
+  bool SomeoneAhead(const NavMeshAgent& agent) const;
 
   std::unique_ptr<NavMesh> mesh_;
   std::unique_ptr<Crowd> crowd_;

@@ -144,6 +144,14 @@ TEST(AIEngine, AChaserInReachStrikesAfterTheWindUpThenEveryPauseAndWindUp) {
   EXPECT_NEAR(strikes[0], 2.05f, 0.06f);
   EXPECT_NEAR(strikes[1] - strikes[0], 3.1f, 0.11f);
   EXPECT_NEAR(strikes[2] - strikes[1], 3.1f, 0.11f);
+
+  // A strike that something would stop short: the chaser keeps closing in.
+  yard.ai.SetStrikeBlocked(true);
+  for (int step = 0; step < 80; ++step) {
+    yard.game.Frame(frame);
+    ASSERT_EQ(yard.agent.speed, 4) << "step " << step;
+    ASSERT_EQ(yard.ai.count, 0) << "no wind-up while blocked";
+  }
 }
 
 TEST(HumanAI, TheCorpseSweepWaitsForACorpseAndTheCountNeverGoesBelowZero) {

@@ -109,6 +109,37 @@ TEST(Police, AnArmedPlayerInSightIsLockedOnceAndTheAlertRestartsOnlyOnALock) {
   EXPECT_FALSE(officer.IsLook()) << "released once the player is dead";
 }
 
+TEST(Police, ALockedOfficerWithATreeInHisLineOfFireClosesInInsteadOfStandingToShoot) {
+  PoliceScene scene;
+  KeisatsuAI& officer = scene.OfficerFacingPlayer(13, 9);
+  scene.Run(0.1f);
+  ASSERT_TRUE(officer.State_FackYou());
+  engine::Object& trunk = scene.game.Create("Trunk");
+  trunk.SetLayer(engine::Layers::kOutdoorFixtures);
+  trunk.AddComponent<engine::BoxCollider>().size = {0.6f, 2.4f, 0.6f};
+  const struct {
+    Vec3 at;
+    bool blocked;
+  } cases[] = {
+      {{0, 1.2f, -8}, true},    // just ahead of him, where his shot would leave
+      {{0, 1.2f, -3}, true},    // halfway
+      {{2, 1.2f, -3}, false},   // to one side
+      {{0, 1.2f, -30}, false},  // behind him
+      {{0, 3.8f, -5}, false},   // a lamp's head above the line
+  };
+  for (const auto& c : cases) {
+    trunk.transform().SetPosition(c.at);
+    scene.Run(2 / 60.f);
+    EXPECT_EQ(officer.aiEngine->IsStrikeBlocked(), c.blocked) << c.at.x << " " << c.at.y << " " << c.at.z;
+  }
+  scene.player().OnDead();
+  scene.player().OnDead();
+  trunk.transform().SetPosition({0, 1.2f, -5});
+  scene.Run(2 / 60.f);
+  EXPECT_FALSE(officer.IsLook());
+  EXPECT_FALSE(officer.aiEngine->IsStrikeBlocked()) << "released, he has nobody to shoot at";
+}
+
 TEST(Police, TheProvokingOptionLocksWithoutASighting) {
   PoliceScene scene;
   KeisatsuAI& officer = scene.OfficerFacingPlayer(12);
